@@ -38,6 +38,7 @@ FRAGMENTS = [
     "+82-10-****-5678", "+82 2 ●●● ", "0082-10-12**-", "에 ", "공일공에 ", "010에 1234에 5678",
     "경기남부 ", "부산광역시 ", "면허증번호는", " / 신청번호 제 ", "제", "7204**-***6262", "이구요", "이구 ",
     "〔", "〕", "B", "S", "통장번호", "생일은 ",
+    "여권,연락처\n", "S60800125,", "PASSPORT,", "R6080012,",
 ]
 SPECIAL = "0123456789-./ ()*Xx@:,|\t\nIlOoMT가일이삼사년월생공팔Ａ０\u3000"
 chars = st.one_of(st.sampled_from(SPECIAL), st.characters().filter(lambda c: not "\ud800" <= c <= "\udfff"))
@@ -65,6 +66,9 @@ def test_thorough_findings_slice_their_source(text, config):
         norm = f.normalized
         assert norm.slice(report.normalized_text) == report.normalized_text[norm.char_start:norm.char_end]
         assert all(isinstance(r, str) and "." in r for r in f.evidence.extensions)
+    # One span is one finding of a kind, however many readings reached it.
+    kinds_on_spans = [(f.entity, f.source.byte_start, f.source.byte_end) for f in report.findings]
+    assert len(kinds_on_spans) == len(set(kinds_on_spans))
     for r in report.rejections:
         assert r.source.slice(text) == text[r.source.char_start:r.source.char_end]
     doc = json.loads(report.to_json())

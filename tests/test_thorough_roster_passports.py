@@ -138,3 +138,25 @@ def test_hostile_rows_and_glued_capitals_stay_exact():
     rows = "여권 M12345678 73kg " * 5000
     assert sum(f.entity == "passport" for f in norvane.detect(rows, Config.thorough()).findings) == 5000
     assert norvane.detect("CT0208-368452 " * 5000, Config.thorough()).findings == []
+
+
+
+@pytest.mark.parametrize("header, row, sep", [
+    ("여권,연락처", "S60800125,010-8128-8465", ","),
+    ("PASSPORT,이름,연락처", "S42738365,김철수,010-4175-4631", ","),
+    ("여권\t연락처", "S53480429\t010-7371-2381", "\t"),
+    ("여권|연락처", "S53480429|010-7371-2381", "|"),
+])
+def test_a_passport_read_two_ways_in_a_column_is_one_finding(header, row, sep):
+    # The scanned-letter pass reads the passport's S as a 5 in a row with a number to correct: the
+    # nine digits and the letter's reading name one span, and the lower-scored reading gives way.
+    text = f"{header}\n{row}\n"
+    cells = row.split(sep)
+    column = ["context.column_header"]
+    assert found_thorough(text) == [
+        ("passport", cells[0], "passport.nine_digits", ["passport.nine_digits", *column]),
+        ("phone", cells[-1], "phone.mobile_11", column)]
+    outranked = [r.source.slice(text) for r in norvane.detect(text, Config.thorough()).rejections
+                 if r.reason == "outranked"]
+    assert outranked == [cells[0]]
+    assert_exact_and_reversible(text)

@@ -1435,7 +1435,9 @@ class Detector {
   }
 
   // Findings inside a strictly longer finding give way to it, judged on the findings as
-  // they stand before any removal. Rejections for them follow the findings' order.
+  // they stand before any removal; of two findings of one kind on one span (a run's reading
+  // and a shape's, 560800125 from S60800125), the lower-scored, or else the later, gives way.
+  // Rejections for them follow the findings' order.
   void remove_contained() {
     const std::size_t n = findings_.size();
     if (n < 2) return;
@@ -1446,7 +1448,8 @@ class Detector {
       poll.advance(kUnitsPerFinding);
       spans.push_back(f.source);
     }
-    const std::vector<char> removed = contained_spans(spans);
+    std::vector<char> removed = contained_spans(spans);
+    if (extended_) remove_repeated_kinds(removed);
     std::size_t kept = 0;
     for (std::size_t i = 0; i < n; ++i) {
       poll.advance(kUnitsPerFinding);
@@ -1458,6 +1461,25 @@ class Detector {
     findings_.erase(findings_.begin() + static_cast<std::ptrdiff_t>(kept), findings_.end());
     pages::release_storage(spans);
     pages::release_storage(removed);
+  }
+
+  // Findings come sorted by source (start, then end), so equal spans stand together; only the
+  // extension families read one span in two ways.
+  void remove_repeated_kinds(std::vector<char>& removed) const {
+    const std::size_t n = findings_.size();
+    for (std::size_t g = 0; g < n;) {
+      std::size_t m = g + 1;
+      while (m < n && findings_[m].source.byte_start == findings_[g].source.byte_start &&
+             findings_[m].source.byte_end == findings_[g].source.byte_end)
+        ++m;
+      for (std::size_t i = g; m - g > 1 && i < m; ++i)
+        for (std::size_t j = i + 1; !removed[i] && j < m; ++j)
+          if (!removed[j] && findings_[j].entity == findings_[i].entity) {
+            const bool later_wins = findings_[j].score > findings_[i].score;
+            removed[later_wins ? i : j] = 1;
+          }
+      g = m;
+    }
   }
 
   std::string_view source_;

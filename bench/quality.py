@@ -150,7 +150,21 @@ fingerprint pre-registration, dentures, seniors' transit cards, orthodontics, di
 rare diseases, jeonse fraud, cable TV, home security, credit reports, accident witnesses, lease
 registration and robotics, in forms, scans, two-column and transposed tables, contact cards,
 CSV, JSON, web logs, chats in dialects, café threads, transcripts, e-mails, texts, posted lists,
-receipts, ledgers, notes, minutes and older people's texts)
+receipts, ledgers, notes, minutes and older people's texts), `labelled_blind22.py` (twenty-second
+blind part: dried persimmons, tangerines, honey and deer antler sold direct, seaweed-farm crews,
+abalone, oysters, shiitake logs, sauce and tofu makers, net and outboard repairs, farm roads,
+irrigation fees, cattle insemination, charcoal kilns, shamans' rites, singing, harmonica, poetry,
+campaign workers, water tanks, sofas, knife grinders, busking, books delivered home, school
+libraries, host families, dog blood donors, wasp nests, snow clearing, heatwave shelters, stamps,
+bonsai, orchids, liquor and tea classes, pension lump sums, parental leave, village loudspeakers,
+seniors' halls, ice fishing, bungee jumps, shooting ranges, trampolines, darts, park golf,
+lifeguards, tile grout, military academies, tuition instalments, army comrades, patriots'
+descendants, mission trips, bazaars, sutra copying, prenatal classes, review groups, sneaker
+raffles, plant sharing, photocards, game accounts, vending machines, dairy-drink sellers, kids'
+cooking, safety centres, growth clinics, abandoned cars, dumping rewards, street lights, licence
+renewals, stationery tabs and comic cafés, in forms, scans, YAML, XML, SQL inserts, Markdown
+tables, pipe records, JSON, band posts, direct messages, transcripts, voice-mail, e-mails, texts,
+posted lists, receipts, ledgers, sticky notes, minutes and older people's texts)
 and `labelled_structure.py` (structure-tuning and structure-heldout: labels lines away, in reports,
 XML, SQL, JSON, tables, form dumps and dialogues).
 
@@ -177,6 +191,7 @@ XML, SQL, JSON, tables, form dumps and dialogues).
     python bench/quality.py --parts blind19   # the nineteenth blind part: the same holds
     python bench/quality.py --parts blind20   # the twentieth blind part: the same holds
     python bench/quality.py --parts blind21   # the twenty-first blind part: the same holds
+    python bench/quality.py --parts blind22   # the twenty-second blind part: the same holds
     python bench/quality.py --parts structure-tuning,structure-heldout
     python bench/quality.py --parts ways-tuning,ways-heldout   # ways of writing and look-alikes
     python bench/quality.py --readme             # also rewrite the table in bench/README.md
@@ -217,10 +232,10 @@ import labelled  # noqa: E402
 import labelled_structure  # noqa: E402
 import labelled_ways  # noqa: E402
 
-# The blind parts, by part name: labelled_blind.py, labelled_blind2.py ... labelled_blind21.py.
+# The blind parts, by part name: labelled_blind.py, labelled_blind2.py ... labelled_blind22.py.
 # Read their figures; never tune on them.
 BLIND_PARTS = {m.PART: m for m in (importlib.import_module(f"labelled_blind{n}")
-                                   for n in ("", *range(2, 22)))}
+                                   for n in ("", *range(2, 23)))}
 
 README = os.path.join(HERE, "README.md")
 BEGIN, END = "<!-- quality:begin -->", "<!-- quality:end -->"

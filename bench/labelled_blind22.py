@@ -3,7 +3,7 @@ writes, made apart from the detection rules and from the other parts, never to b
 
     docs = labelled_blind22.generate(1500, seed=1)
 
-Genres (64): dried persimmons, tangerines, honey and deer antler sold direct, seaweed-farm crews,
+Genres (73): dried persimmons, tangerines, honey and deer antler sold direct, seaweed-farm crews,
 abalone farms, oyster shucking, shiitake logs, fermented-sauce classes, a tofu round, fishing-net
 and outboard-engine repair, farm-road paving consents, irrigation water fees, cattle insemination
 visits, charcoal-kiln saunas, shamans' rites, singing classes, harmonica clubs, poetry recitals,

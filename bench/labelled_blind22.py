@@ -32,13 +32,14 @@ order, contract, policy and receipt numbers, dates of events, amounts, and the l
 
 from __future__ import annotations
 
-import dataclasses
 import random
 
 import corpus
 import labelled
-from page_writer import (WIDE, Field, Genre, LookAlike, Page, Sayings, clock, documents, draw, joined,
-                         look_alike_fields, nums, registration, topic, written, yymmdd)
+from page_writer import (UNTOUCHED, Field, Genre, LookAlike, Page, Sayings, clock, documents, draw, full_width,
+                         in_town, joined, look_alike_fields, nums, one_by_one, only, registration, scanned,
+                         speaks_for_itself, topic, written, yymmdd)
+from page_writer import row_look_alike as shared_row_look_alike
 
 PART = "blind22"
 KINDS = labelled.KINDS
@@ -224,18 +225,7 @@ def value_of(r: random.Random, kind: str, child: bool, old: bool, bank: str = ""
 
 # --------------------------------------------------------------------------- how a value gets rewritten
 
-# Writings that say more than their shape: no rewriting touches them.
-UNTOUCHED = ("post2020", "amex", "safe_050")
 SCANNED_AS = {"0": "OD", "1": "lI|", "5": "S", "8": "B", "6": "b"}
-
-
-def scanned(r: random.Random, w: labelled.Written) -> labelled.Written:
-    """A value as a scanner read it: one digit inside it taken for a letter."""
-    inner = [i for i in range(1, len(w.text) - 1) if w.text[i] in SCANNED_AS]
-    if w.masked or w.kind == "email" or w.writing in UNTOUCHED or not inner:
-        return w
-    i = r.choice(inner)
-    return written(w.kind, w.text[:i] + r.choice(SCANNED_AS[w.text[i]]) + w.text[i + 1:], "scan_letter")
 
 
 def said(r: random.Random, w: labelled.Written) -> labelled.Written:
@@ -247,14 +237,6 @@ def said(r: random.Random, w: labelled.Written) -> labelled.Written:
     groups = [g for g in w.text.replace(".", " ").replace("-", " ").split() if g]
     joint = r.choice((" ", " 에 ", ", "))
     return written(w.kind, joint.join("".join(HANGUL_DIGITS[int(c)] for c in g) for g in groups), "hangul_numerals")
-
-
-def one_by_one(w: labelled.Written) -> labelled.Written:
-    """Digits keyed one at a time, a space after each."""
-    if w.masked or w.kind not in ("phone", "bank_account", "birth_date") or w.writing in UNTOUCHED \
-            or not w.text.replace("-", "").isdigit():
-        return w
-    return written(w.kind, " ".join(w.text.replace("-", "")), "spaced_digits")
 
 
 def posted(w: labelled.Written) -> labelled.Written:
@@ -275,13 +257,6 @@ def posted(w: labelled.Written) -> labelled.Written:
     keep = set(places[:4] if w.kind == "birth_date" else places[:ends] + places[-ends:])
     return written(w.kind, "".join(c if not c.isdigit() or i in keep else "*" for i, c in enumerate(w.text)),
                    "masked_posted")
-
-
-def full_width(w: labelled.Written) -> labelled.Written:
-    if w.kind == "email":
-        return w
-    unchanged = w.masked or w.writing in UNTOUCHED
-    return labelled.Written(w.kind, w.text.translate(WIDE), w.writing if unchanged else "fullwidth", w.masked)
 
 
 # --------------------------------------------------------------------------- look-alikes
@@ -815,34 +790,12 @@ ORGANISATION_WIDE = ("office_main_phone", "call_centre", "fax", "extension", "pu
 
 
 def row_look_alike(r: random.Random, genre: Genre) -> Field:
-    """A look-alike that differs from one person's row to the next."""
-    own = [c for c in genre.look_alikes if c not in ORGANISATION_WIDE] or ["amount"]
-    cat = r.choice(own)
-    la = LOOK_ALIKES[cat]
-    return Field(r.choice(la.labels), la.key, category=cat, text=la.make(r))
-
-
-def speaks_for_itself(f: Field) -> bool:
-    """A value a reader knows with no label: an e-mail address, a mobile or 050 number (a
-    landline could be anyone's office)."""
-    return f.kind == "email" or f.kind == "phone" and not f.written.writing.startswith("landline")
-
-
-def only(fields: list[Field], kinds: tuple) -> list[Field]:
-    """The name and the values of the given kinds: what a person shows in front of a group."""
-    return [f for f in fields if not f.kind or f.kind in kinds]
+    return shared_row_look_alike(r, genre.look_alikes, LOOK_ALIKES, ORGANISATION_WIDE)
 
 
 SHOWN_TO_A_GROUP = ("phone", "email", "bank_account", "birth_date")
 TOWNS = ("해남", "고창", "상주", "청송", "영동", "괴산", "평창", "정선", "인제", "완도", "통영", "남해", "하동", "구례",
          "서귀포", "예산", "부여", "태안", "양평", "가평", "동해", "삼척", "문경", "김천")
-
-
-def in_town(r: random.Random, genre: Genre) -> Genre:
-    """The genre with its organisations' OO filled by one town's name for the document."""
-    town = r.choice(TOWNS)
-    return dataclasses.replace(genre, titles=tuple(t.replace("OO", town) for t in genre.titles),
-                               orgs=tuple(o.replace("OO", town) for o in genre.orgs))
 
 
 def _day(r: random.Random) -> str:
@@ -852,28 +805,7 @@ def _day(r: random.Random) -> str:
 
 class _Page(Page):
     def __init__(self, genre: str, wide: bool = False) -> None:
-        super().__init__(genre, PART, _SAYINGS, full_width, wide)
-
-    def after_label(self, r: random.Random, f: Field, situation: str, label: str, frame: str, glue: str = ": ") -> None:
-        """A label, then the field (behind its bank's name when an account), then now and then
-        whose it is."""
-        self.add(f"{label}{glue}")
-        self.bank_then(f, situation, label, frame)
-        if f.kind in OWNER_AFTER and r.random() < 0.1:
-            self.add(" " + r.choice(OWNER_AFTER[f.kind]))
-
-    def tell(self, r: random.Random, f: Field, holder: str, frame: str, region: str = "표준") -> None:
-        """A sentence that carries the field; a landline goes behind its label, since a sentence
-        with no word for whose line it is would leave it anyone's."""
-        if f.kind == "phone" and f.written.writing.startswith("landline"):
-            self.after_label(r, f, "label_space", f.label, frame, " ")
-        else:
-            self.say(r, f, holder, frame, region)
-
-    def look_alike_line(self, f: Field, lead: str = "", glue: str = ": ", end: str = "\n") -> None:
-        self.add(f"{lead}{f.label}{glue}")
-        self.field(f, "", "", "line")
-        self.add(end)
+        super().__init__(genre, PART, _SAYINGS, full_width, wide, OWNER_AFTER, 0.1)
 
     def keyed(self, f: Field, situation: str, frame: str) -> None:
         """A value under its key, or a look-alike under its own, in an export."""
@@ -907,7 +839,7 @@ def write_form(r: random.Random, page: _Page, genre: Genre, form: str) -> None:
                     page.add("\n")
                     continue
                 if r.random() < 0.45:
-                    f.written = scanned(r, f.written)
+                    f.written = scanned(r, f.written, SCANNED_AS)
                 if r.random() < 0.3:  # the scanner dropped the spaces inside the label
                     label = label.replace(" ", "")
             page.after_label(r, f, "label_punct", label, form, glue)
@@ -1332,7 +1264,7 @@ def generate(count: int = 1500, seed: int = 1) -> list:
 
 def _document(seed: int, index: int) -> labelled.Document:
     r = random.Random(f"{PART}:{seed}:{index}")
-    genre = in_town(r, GENRES[index % len(GENRES)] if index < len(GENRES) else r.choice(GENRES))
+    genre = in_town(r, GENRES[index % len(GENRES)] if index < len(GENRES) else r.choice(GENRES), TOWNS)
     form = r.choice(genre.forms) if r.random() < 0.85 else r.choice(ANY_GENRE_FORMS)
     page = _Page(genre.name, wide=form == "fullwidth")
     if form in PAPER:

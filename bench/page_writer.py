@@ -1,10 +1,13 @@
 """What the blind parts share to write a document a field at a time: a value drawn among its ways
-of writing, the digits of a registration number, a genre's and a look-alike's description, a field of a form,
-the topic particle after a label, a clock time, and the page that records every value and
-look-alike at exact offsets. Each part keeps its own genres, wording and values."""
+of writing, the digits of a registration number, a value as a scan, a full-width page or a
+one-digit-at-a-time typist writes it, a genre's and a look-alike's description, a field of a form,
+the topic particle after a label, a clock time, a genre set in one town, and the page that records
+every value and look-alike at exact offsets and writes a label before its value. Each part keeps
+its own genres, wording and values."""
 
 from __future__ import annotations
 
+import dataclasses
 import random
 from dataclasses import dataclass
 
@@ -12,6 +15,9 @@ import corpus
 import labelled
 
 WIDE = str.maketrans("0123456789-.:/()", "０１２３４５６７８９－．：／（）")
+# Writings that say more than their shape: no rewriting touches them (a child's resident number
+# issued since 2020, a fifteen-digit card, a platform's 050 number standing in for someone's own).
+UNTOUCHED = ("post2020", "amex", "relay_050", "safe_050")
 
 
 def nums(r: random.Random, n: int) -> str:
@@ -45,6 +51,30 @@ def registration(r: random.Random, lo: int, hi: int, foreign: bool) -> str:
     sex = r.choice(("56" if y < 2000 else "78") if foreign else ("12" if y < 2000 else "34"))
     body = [int(c) for c in yymmdd(y, m, d) + sex + nums(r, 5)]
     return joined(body) + str(corpus.resident_check(body, foreign))
+
+
+def scanned(r: random.Random, w: labelled.Written, letters: dict) -> labelled.Written:
+    """A value as a scanner read it: one digit inside it taken for a letter ({digit: letters})."""
+    inner = [i for i in range(1, len(w.text) - 1) if w.text[i] in letters]
+    if w.masked or w.kind == "email" or w.writing in UNTOUCHED or not inner:
+        return w
+    i = r.choice(inner)
+    return written(w.kind, w.text[:i] + r.choice(letters[w.text[i]]) + w.text[i + 1:], "scan_letter")
+
+
+def one_by_one(w: labelled.Written) -> labelled.Written:
+    """Digits keyed one at a time, a space after each."""
+    if w.masked or w.kind not in ("phone", "bank_account", "birth_date") or w.writing in UNTOUCHED \
+            or not w.text.replace("-", "").isdigit():
+        return w
+    return written(w.kind, " ".join(w.text.replace("-", "")), "spaced_digits")
+
+
+def full_width(w: labelled.Written) -> labelled.Written:
+    if w.kind == "email":
+        return w
+    unchanged = w.masked or w.writing in UNTOUCHED
+    return labelled.Written(w.kind, w.text.translate(WIDE), w.writing if unchanged else "fullwidth", w.masked)
 
 
 def topic(word: str) -> str:
@@ -103,11 +133,14 @@ class Sayings:
 
 class Page(labelled._Writer):
     """Writes text, values and look-alikes at exact offsets; a wide page turns digits full-width
-    (`widen` turns a value so)."""
+    (`widen` turns a value so). `owners` ({kind: words}) say whose a labelled value is, after it,
+    with chance `owner_chance`."""
 
-    def __init__(self, genre: str, part: str, sayings: Sayings, widen, wide_digits: bool = False) -> None:
+    def __init__(self, genre: str, part: str, sayings: Sayings, widen, wide_digits: bool = False,
+                 owners: dict | None = None, owner_chance: float = 0.0) -> None:
         super().__init__(genre, part)
         self.sayings, self.widen, self.wide_digits = sayings, widen, wide_digits
+        self.owners, self.owner_chance = owners or {}, owner_chance
 
     def add(self, s: str) -> None:
         super().add(s.translate(WIDE) if self.wide_digits else s)
@@ -156,6 +189,55 @@ class Page(labelled._Writer):
         else:
             self.field(f, "label_after" if f.kind not in ("phone", "email") else "no_label", after.strip(), frame)
         self.add(after)
+
+
+    def after_label(self, r: random.Random, f: Field, situation: str, label: str, frame: str, glue: str = ": ") -> None:
+        """A label, then the field (behind its bank's name when an account), then now and then
+        whose it is."""
+        self.add(f"{label}{glue}")
+        self.bank_then(f, situation, label, frame)
+        if f.kind in self.owners and r.random() < self.owner_chance:
+            self.add(" " + r.choice(self.owners[f.kind]))
+
+    def tell(self, r: random.Random, f: Field, holder: str, frame: str, region: str = "표준") -> None:
+        """A sentence that carries the field; a landline goes behind its label, since a sentence
+        with no word for whose line it is would leave it anyone's."""
+        if f.kind == "phone" and f.written.writing.startswith("landline"):
+            self.after_label(r, f, "label_space", f.label, frame, " ")
+        else:
+            self.say(r, f, holder, frame, region)
+
+    def look_alike_line(self, f: Field, lead: str = "", glue: str = ": ", end: str = "\n") -> None:
+        self.add(f"{lead}{f.label}{glue}")
+        self.field(f, "", "", "line")
+        self.add(end)
+
+
+def speaks_for_itself(f: Field) -> bool:
+    """A value a reader knows with no label: an e-mail address, a mobile or 050 number (a
+    landline could be anyone's office)."""
+    return f.kind == "email" or f.kind == "phone" and not f.written.writing.startswith("landline")
+
+
+def only(fields: list[Field], kinds: tuple) -> list[Field]:
+    """The name and the values of the given kinds: what a person shows in front of a group."""
+    return [f for f in fields if not f.kind or f.kind in kinds]
+
+
+def in_town(r: random.Random, genre: Genre, towns: tuple) -> Genre:
+    """The genre with its organisations' OO filled by one town's name for the document."""
+    town = r.choice(towns)
+    return dataclasses.replace(genre, titles=tuple(t.replace("OO", town) for t in genre.titles),
+                               orgs=tuple(o.replace("OO", town) for o in genre.orgs))
+
+
+def row_look_alike(r: random.Random, categories: tuple, table: dict, organisation_wide: tuple) -> Field:
+    """A look-alike of one of `categories` that differs from one person's row to the next: none of
+    the organisation's own numbers, which stay the same on every row."""
+    own = [c for c in categories if c not in organisation_wide] or ["amount"]
+    cat = r.choice(own)
+    la = table[cat]
+    return Field(r.choice(la.labels), la.key, category=cat, text=la.make(r))
 
 
 def look_alike_fields(r: random.Random, table: dict, categories: tuple, count: int, stray: float) -> list[Field]:

@@ -1,8 +1,10 @@
 """What every labelled corpus's documents must hold: each recorded value and look-alike slices
-back from the text exactly, in characters and in UTF-8 bytes, and no two of them overlap; and the
-digits a written value stands for."""
+back from the text exactly, in characters and in UTF-8 bytes, and no two of them overlap; the
+digits a written value stands for and the day a written birth date does; and the balance of kinds
+and the genres, forms and look-alikes a blind part's documents show."""
 
 import datetime
+import re
 import unicodedata
 
 HANGUL_DIGITS = "공일이삼사오육칠팔구"
@@ -133,3 +135,47 @@ def check_digit_tally(values) -> dict:
         if what in ("resident", "foreigner", "post2020"):
             assert resident_birth(ds) < datetime.date(labelled.REFERENCE_YEAR, 1, 1), v
     return seen
+
+
+def written_birth(text: str) -> datetime.date:
+    """The day a written birth date stands for (any width, digits apart or joined, six or eight
+    of them, or year, month and day apart); a two-digit year is of the 1900s or 2000s."""
+    parts = [int(n) for n in re.findall(r"\d+", unicodedata.normalize("NFKC", text))]
+    if len(parts) == 1:
+        s = str(parts[0]).zfill(6)
+        parts = [int(s[:-4]), int(s[-4:-2]), int(s[-2:])]
+    elif len(parts) > 3:  # digits keyed one at a time
+        s = "".join(map(str, parts))
+        parts = [int(s[:-4]), int(s[-4:-2]), int(s[-2:])]
+    y, m, d = parts
+    return datetime.date(y if y > 99 else (2000 + y if y < 26 else 1900 + y), m, d)
+
+
+def assert_kinds_balanced(values) -> None:
+    """At least 6,000 values, 200 of each kind, the telephone the commonest but under a third,
+    about a tenth partly masked and some of every kind so."""
+    import labelled
+    counts = {k: sum(v.kind == k for v in values) for k in labelled.KINDS}
+    assert len(values) >= 6000 and min(counts.values()) >= 200, counts
+    assert max(counts, key=counts.get) == "phone" and counts["phone"] < len(values) / 3, counts
+    assert 0.08 <= sum(v.masked for v in values) / len(values) <= 0.15
+    assert {v.kind for v in values if v.masked} == set(labelled.KINDS)
+
+
+def assert_catalogue_present(docs, part) -> None:
+    """Every genre (50 or more, each named once), form and look-alike category (40 or more) of a
+    part's module turns up among its documents, with 4,000 look-alikes or more; every kind,
+    category, form and dialect a genre names is one the part knows."""
+    import labelled
+    names = [g.name for g in part.GENRES]
+    assert len(names) >= 50 and len(set(names)) == len(names)
+    assert {d.genre for d in docs} == set(names)
+    assert {d.style for d in docs} == set(part.FORMS)
+    negatives = [n for d in docs for n in d.negatives]
+    assert len(negatives) >= 4000
+    assert {n.category for n in negatives} == set(part.LOOK_ALIKES) and len(part.LOOK_ALIKES) >= 40
+    for g in part.GENRES:
+        assert set(g.kinds) <= set(labelled.KINDS) and set(g.look_alikes) <= set(part.LOOK_ALIKES), g.name
+        assert set(g.labels) <= set(g.kinds) and set(g.forms) <= set(part.FORMS), g.name
+        assert g.region in part.DIALECT_ENDINGS, g.name
+    assert set(part.ANY_GENRE_FORMS) <= set(part.FORMS)

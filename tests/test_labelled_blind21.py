@@ -18,7 +18,8 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(
 
 import labelled  # noqa: E402
 from labelled_checks import (BAD_COUNTS, HANGUL_DIGITS, LETTER_DIGITS, assert_all_sound,  # noqa: E402
-                             assert_look_alikes_apart, assert_seeded, check_digit_tally, digits_of)
+                             assert_catalogue_present, assert_kinds_balanced, assert_look_alikes_apart,
+                             assert_seeded, check_digit_tally, digits_of, written_birth)
 import labelled_blind21 as blind21  # noqa: E402
 import quality  # noqa: E402
 
@@ -56,19 +57,8 @@ def test_check_digits_are_valid_and_numbers_issued_since_2020_have_none(docs):
 
 
 def _birth(v) -> datetime.date:
-    """The day a written birth date stands for; a two-digit year is of the 1900s or 2000s."""
-    text = unicodedata.normalize("NFKC", v.text)
-    if v.writing == "scan_letter":
-        text = "".join(LETTER_DIGITS.get(c, c) for c in text)
-    parts = [int(n) for n in re.findall(r"\d+", text)]
-    if len(parts) == 1:
-        s = str(parts[0]).zfill(6)
-        parts = [int(s[:-4]), int(s[-4:-2]), int(s[-2:])]
-    elif len(parts) > 3:  # digits keyed one at a time
-        s = "".join(map(str, parts))
-        parts = [int(s[:-4]), int(s[-4:-2]), int(s[-2:])]
-    y, m, d = parts
-    return datetime.date(y if y > 99 else (2000 + y if y < 26 else 1900 + y), m, d)
+    text = v.text if v.writing != "scan_letter" else "".join(LETTER_DIGITS.get(c, c) for c in v.text)
+    return written_birth(text)
 
 
 def test_values_have_the_shapes_of_their_kind(docs):
@@ -98,27 +88,11 @@ def test_values_have_the_shapes_of_their_kind(docs):
 
 
 def test_kinds_are_balanced_and_about_a_tenth_are_masked(docs):
-    values = _values(docs)
-    counts = {k: sum(v.kind == k for v in values) for k in labelled.KINDS}
-    assert len(values) >= 6000 and min(counts.values()) >= 200, counts
-    assert max(counts, key=counts.get) == "phone" and counts["phone"] < len(values) / 3, counts
-    assert 0.08 <= sum(v.masked for v in values) / len(values) <= 0.15
-    assert {v.kind for v in values if v.masked} == set(labelled.KINDS)
+    assert_kinds_balanced(_values(docs))
 
 
 def test_every_genre_form_and_look_alike_category_is_present(docs):
-    names = [g.name for g in blind21.GENRES]
-    assert len(names) >= 50 and len(set(names)) == len(names)
-    assert {d.genre for d in docs} == set(names)
-    assert {d.style for d in docs} == set(blind21.FORMS)
-    negatives = [n for d in docs for n in d.negatives]
-    assert len(negatives) >= 4000
-    assert {n.category for n in negatives} == set(blind21.LOOK_ALIKES) and len(blind21.LOOK_ALIKES) >= 40
-    for g in blind21.GENRES:  # every kind, category and form a genre names is one the part knows
-        assert set(g.kinds) <= set(labelled.KINDS) and set(g.look_alikes) <= set(blind21.LOOK_ALIKES), g.name
-        assert set(g.labels) <= set(g.kinds) and set(g.forms) <= set(blind21.FORMS), g.name
-        assert g.region in blind21.DIALECT_ENDINGS, g.name
-    assert set(blind21.ANY_GENRE_FORMS) <= set(blind21.FORMS)
+    assert_catalogue_present(docs, blind21)
 
 
 def test_an_organisation_s_number_is_never_a_person_s_value(docs):

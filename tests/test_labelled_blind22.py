@@ -1,9 +1,8 @@
-"""bench/labelled_blind22.py, the twenty-second blind part, checked without running any detection:
-its documents depend on the seed alone and a smaller count is a prefix; every value and
-look-alike slices back from the text and none overlaps another; numbers carry real check digits
-and shapes; kinds are balanced and about a tenth are masked; each genre, form and look-alike
-category turns up; each form writes its values and labels the way it says; and quality.py
-measures it."""
+"""The twenty-second blind part (bench/labelled_blind22.py), checked with no detection run: the
+same seed and count give the same documents, fewer give their prefix; spans slice back and never
+overlap; registration and card numbers carry valid check digits (none since 2020); every kind has
+its shape and share; all genres, forms and look-alike categories appear; exports, scans,
+transcripts and posted lists write values and labels as their form does; quality.py knows it."""
 
 import dataclasses
 import datetime
@@ -17,8 +16,9 @@ import pytest
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "bench"))
 
 import labelled  # noqa: E402
-from labelled_checks import (BAD_COUNTS, HANGUL_DIGITS, assert_all_sound, assert_look_alikes_apart,  # noqa: E402
-                             assert_seeded, check_digit_tally, digits_of)
+from labelled_checks import (BAD_COUNTS, HANGUL_DIGITS, assert_all_sound, assert_catalogue_present,  # noqa: E402
+                             assert_kinds_balanced, assert_look_alikes_apart, assert_seeded, check_digit_tally,
+                             digits_of, written_birth)
 import labelled_blind22 as blind22  # noqa: E402
 import quality  # noqa: E402
 
@@ -67,20 +67,6 @@ def test_check_digits_are_valid_and_numbers_issued_since_2020_have_none(docs):
     assert sum(v.writing == "scan_letter" for v in values) >= 30
 
 
-def _birth(v) -> datetime.date:
-    """The day a written birth date stands for; a two-digit year is of the 1900s or 2000s."""
-    text = unicodedata.normalize("NFKC", _read(v))
-    parts = [int(n) for n in re.findall(r"\d+", text)]
-    if len(parts) == 1:
-        s = str(parts[0]).zfill(6)
-        parts = [int(s[:-4]), int(s[-4:-2]), int(s[-2:])]
-    elif len(parts) > 3:  # digits keyed one at a time
-        s = "".join(map(str, parts))
-        parts = [int(s[:-4]), int(s[-4:-2]), int(s[-2:])]
-    y, m, d = parts
-    return datetime.date(y if y > 99 else (2000 + y if y < 26 else 1900 + y), m, d)
-
-
 def test_values_have_the_shapes_of_their_kind(docs):
     mobile = re.compile(r"(010|8210)\d{8}|01[1679]\d{7}|050[247]\d{8}")
     line = re.compile(r"0(2\d{7,8}|[3-6][1-5]\d{7,8})")
@@ -102,31 +88,15 @@ def test_values_have_the_shapes_of_their_kind(docs):
         elif v.kind == "passport":
             assert re.fullmatch(r"[MSRDGm]\d{3}[A-Z0-9]\d{4}", unicodedata.normalize("NFKC", _read(v))), v
         elif v.kind == "birth_date":
-            assert _birth(v) < datetime.date(labelled.REFERENCE_YEAR, 1, 1), v
+            assert written_birth(_read(v)) < datetime.date(labelled.REFERENCE_YEAR, 1, 1), v
 
 
 def test_kinds_are_balanced_and_about_a_tenth_are_masked(docs):
-    values = _values(docs)
-    counts = {k: sum(v.kind == k for v in values) for k in labelled.KINDS}
-    assert len(values) >= 6000 and min(counts.values()) >= 200, counts
-    assert max(counts, key=counts.get) == "phone" and counts["phone"] < len(values) / 3, counts
-    assert 0.08 <= sum(v.masked for v in values) / len(values) <= 0.15
-    assert {v.kind for v in values if v.masked} == set(labelled.KINDS)
+    assert_kinds_balanced(_values(docs))
 
 
 def test_every_genre_form_and_look_alike_category_is_present(docs):
-    names = [g.name for g in blind22.GENRES]
-    assert len(names) >= 50 and len(set(names)) == len(names)
-    assert {d.genre for d in docs} == set(names)
-    assert {d.style for d in docs} == set(blind22.FORMS)
-    negatives = [n for d in docs for n in d.negatives]
-    assert len(negatives) >= 4000
-    assert {n.category for n in negatives} == set(blind22.LOOK_ALIKES) and len(blind22.LOOK_ALIKES) >= 40
-    for g in blind22.GENRES:  # every kind, category and form a genre names is one the part knows
-        assert set(g.kinds) <= set(labelled.KINDS) and set(g.look_alikes) <= set(blind22.LOOK_ALIKES), g.name
-        assert set(g.labels) <= set(g.kinds) and set(g.forms) <= set(blind22.FORMS), g.name
-        assert g.region in blind22.DIALECT_ENDINGS, g.name
-    assert set(blind22.ANY_GENRE_FORMS) <= set(blind22.FORMS)
+    assert_catalogue_present(docs, blind22)
 
 
 def test_an_organisation_s_number_is_never_a_person_s_value(docs):

@@ -57,20 +57,43 @@ Result<bool> normalize_changes_into(std::string_view text, const Config& config,
     return changed ? std::string_view(running_text) : text;
   };
 
-  // A pass's map, composed into the running one.
+  // A pass's map, composed into the running one. Composing copies the segments of both maps:
+  // maps smaller than the running one are composed among themselves first (`pending`), and
+  // into the running one when a larger map comes or at the end, so that the running map is
+  // copied once for them all (a text with many folded characters, a few numerals and letters,
+  // then its separators: three copies of the fold's map became two). Composition is
+  // associative: the order changes the work, not the map.
   std::size_t applied = 0;  // passes that changed the text
+  std::optional<SpanMap> pending;
+  auto compose_into = [](SpanMap& into, SpanMap& map) -> Result<void> {
+    auto composed = SpanMap::compose(std::move(into), std::move(map));
+    if (!composed) return std::unexpected(std::move(composed.error()));
+    into = std::move(*composed);
+    return {};
+  };
+  auto flush = [&]() -> Result<void> {
+    if (!pending) return {};
+    Result<void> r = compose_into(running, *pending);
+    pending.reset();
+    return r;
+  };
   auto compose_map = [&](SpanMap& map) -> Result<void> {
     ++applied;
     if (!changed) {
       // compose(identity, m) == m: take the pass map as it is.
       running = std::move(map);
       changed = true;
-    } else {
-      auto composed = SpanMap::compose(std::move(running), std::move(map));
-      if (!composed) return std::unexpected(std::move(composed.error()));
-      running = std::move(*composed);
+      return {};
     }
-    return {};
+    if (map.len() < running.len()) {
+      if (!pending) {
+        pending.emplace(std::move(map));
+        return {};
+      }
+      return compose_into(*pending, map);
+    }
+    if (Result<void> r = flush(); !r) return r;
+    return compose_into(running, map);
   };
   // A pass's output is taken from where the pass left it.
   auto apply = [&](passes::PassOutput& output) -> Result<void> {
@@ -161,6 +184,7 @@ Result<bool> normalize_changes_into(std::string_view text, const Config& config,
       return passes::absorb_separators(t, config.structure, config.writing_variants);
     });
   }
+  if (r) r = flush();
   if (!r) return std::unexpected(std::move(r.error()));
 
   // The text before the last pass stays on the thread's shelf, and no later stage takes it: a

@@ -2,8 +2,10 @@
 // input, output text, the pass's map (see test_support.hpp for the notation).
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <initializer_list>
 #include <optional>
+#include <random>
 #include <span>
 #include <utility>
 #include <string>
@@ -667,6 +669,69 @@ TEST(Normalize, RunsThePassesInOrderAndComposesTheirMaps) {
       EXPECT_EQ(str((*changes)->map), str(r->map)) << c.input;
     }
   }
+}
+
+// The passes run one by one, each map composed into the running one as it comes: what
+// normalize() must give, whatever order it composes them in.
+// `changed` counts the passes that changed the text.
+Normalized normalized_pass_by_pass(std::string_view input, const Config& config, int& changed) {
+  Normalized out{std::string(input), SpanMap::identity(input)};
+  changed = 0;
+  auto take = [&](std::optional<passes::PassOutput> pass) {
+    if (!pass) return;
+    ++changed;
+    Result<SpanMap> composed = SpanMap::compose(out.map, pass->map);
+    EXPECT_TRUE(composed) << input;
+    if (composed) out.map = std::move(*composed);
+    out.text = std::move(pass->text);
+  };
+  if (config.writing_variants) take(passes::decode_percent_escapes(out.text));
+  if (config.nfc) take(passes::compose_jamo(out.text));
+  if (config.fold) take(passes::fold(out.text));
+  if (config.writing_variants) take(passes::read_writing_variants(out.text));
+  bool too_large = false;
+  if (config.hangul) take(passes::read_hangul_numerals(out.text, config, UINT64_MAX, too_large));
+  if (config.lookalike)
+    take(passes::correct_lookalikes(out.text, config.writing_variants, config.scanned_letters));
+  if (config.separator)
+    take(passes::absorb_separators(out.text, config.structure, config.writing_variants));
+  return out;
+}
+
+// Texts that give several passes work, in random mixes: folded digits, jamo, numerals, letters
+// read as digits, separators and escapes. normalize() composes small maps among themselves
+// before the running map; the maps must come out as the passes composed one by one make them.
+TEST(Normalize, ComposesTheSameMapInWhateverOrderItGroupsThePasses) {
+  const std::vector<std::string_view> pieces = {
+      "0", "1", "7", "\xef\xbc\x90", "\xef\xbc\x93", "\xef\xbc\x8d", "\xe2\x80\x90",
+      "-", " ", "  ", ",", ".", "/", "O", "o", "l", "I", "S", "B", "\t", "\n",
+      "\xec\x9d\xbc",  // 일
+      "\xec\x82\xbc",  // 삼
+      "\xec\x8b\xad",  // 십
+      "\xea\xb3\xb5",  // 공
+      "\xeb\xa7\x8c",  // 만
+      "\xe1\x84\x80\xe1\x85\xa1",  // jamo
+      "\xec\xa0\x84\xed\x99\x94 ",  // 전화
+      "%2D", "%EC%9D%BC", "~", "*"};
+  std::mt19937 rng(22);
+  const Config configs[] = {Config(), Config::thorough()};
+  int grouped = 0;  // normalizations where three passes or more changed the text
+  for (int t = 0; t < 3000; ++t) {
+    std::string input;
+    const int n = 1 + static_cast<int>(rng() % 40);
+    for (int k = 0; k < n; ++k) input += pieces[rng() % pieces.size()];
+    for (const Config& config : configs) {
+      int changed = 0;
+      const Normalized expected = normalized_pass_by_pass(input, config, changed);
+      const Result<Normalized> r = normalize(input, config);
+      ASSERT_TRUE(r) << input;
+      EXPECT_EQ(r->text, expected.text) << input;
+      ASSERT_TRUE(r->map == expected.map) << input << "\n" << str(r->map) << "\n"
+                                          << str(expected.map);
+      grouped += changed >= 3;
+    }
+  }
+  EXPECT_GT(grouped, 500);  // the mixes do give several passes work
 }
 
 TEST(Normalize, ChangesOnlyWhereSomePassChangesTheText) {

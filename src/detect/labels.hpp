@@ -286,6 +286,8 @@ inline constexpr Label kLicense[] = {
     {"Lic", 0.8f, kAscii | kAbbreviation},
     {"D/L", 0.9f, kAscii | kAbbreviation},
     {"원동기", 0.9f},  // a moped's licence (원동기장치자전거 면허)
+    // Staff notes and ledgers shorten 운전면허 to 운면 (운면 13-99-..., 운면번호, 운면: 충북 29-...).
+    {"운면", 1.0f},
     // An identity record's type ({"type": "DRIVER", "number": ...}).
     {"DRIVER", 1.0f, kAscii | kTypeValue},
     {"DRIVERS", 1.0f, kAscii | kTypeValue},
@@ -1655,7 +1657,8 @@ inline constexpr std::string_view kLicenceRegions[] = {
     "전라남도", "경상북도", "경상남도", "제주도", "제주특별자치도"};
 // A licence's labels as chat glues a region to them (면허증번호는강원 19-..., 운전면허증번호인천
 // 85-...): the longer ones (운전면허번호) end in these.
-inline constexpr std::string_view kLicenceLabelWords[] = {"면허", "면허증", "면허번호", "면허증번호"};
+inline constexpr std::string_view kLicenceLabelWords[] = {"면허", "면허증", "면허번호", "면허증번호",
+                                                          "운면"};
 // Words that lead a document's number written after its label (신청번호 제 2026-973호, 접수번호
 // No. 1234): the label still has a number right after it.
 inline constexpr std::string_view kNumberLeadWords[] = {"제", "No.", "#"};

@@ -31,7 +31,7 @@ inline constexpr std::u32string_view kIdNumberLabels[] = {
 // so are bare 카드 and 번호 (회원카드, 주문번호 are no person's values).
 inline constexpr std::u32string_view kScannedValueLabels[] = {
     U"연락처", U"전화", U"전화번호", U"휴대폰", U"핸드폰", U"휴대전화", U"폰번호", U"계좌", U"계좌번호",
-    U"통장", U"통장번호", U"면허", U"면허증", U"면허번호", U"면허증번호", U"사업자등록번호",
+    U"통장", U"통장번호", U"면허", U"면허증", U"면허번호", U"면허증번호", U"운면", U"사업자등록번호",
     U"사업자번호", U"카드번호", U"결제카드", U"tel", U"phone", U"mobile", U"h.p", U"안심번호",
     U"account", U"license", U"licence",
 };

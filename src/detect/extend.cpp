@@ -706,6 +706,19 @@ bool number_follows(std::string_view text, std::size_t e) {
   return e < text.size() && is_ascii_digit(static_cast<unsigned char>(text[e]));
 }
 
+// Whether a month and a day follow byte e of text past spaces (음력 8월 15일, 음력 8.15, 1/1).
+bool month_and_day_follow(std::string_view text, std::size_t e) {
+  constexpr std::size_t kMonthDigits = 2;
+  while (e < text.size() && text[e] == ' ') ++e;
+  const std::size_t from = e;
+  while (e < text.size() && e - from <= kMonthDigits &&
+         is_ascii_digit(static_cast<unsigned char>(text[e])))
+    ++e;
+  if (e == from || e - from > kMonthDigits) return false;
+  const std::string_view rest = text.substr(e);
+  return rest.starts_with("월") || rest.starts_with('.') || rest.starts_with('/');
+}
+
 // Whether a date follows byte e of text past spaces and colons, led by its year (생년월일:
 // 1990.01.01, 1990-01-01, 1990년, 19900101; 1980. 3. 2. is read as 198032.), not a code's letters
 // (체류자격 F-6) nor an amount (타행입금 50,000).
@@ -1490,6 +1503,7 @@ void LabelSearch::run(std::string_view text, const Span& span, std::uint32_t win
       const std::size_t e = index.match_end(b, text, at, text.size(), readings, second_read);
       if (e == std::string_view::npos || introduces_value(text, e, l.word)) continue;
       if ((l.flags & labels::kStandalone) && !standalone(text, at, e)) continue;
+      if ((l.flags & labels::kNote) && month_and_day_follow(text, e)) continue;
       // After the value ("02-... (직통)") it names the line's kind, unless a company's,
       // look-alike's or negative word before the value already says whose it is.
       if ((l.flags & labels::kLeading) && (tables_found_ & kOwnersTables)) continue;

@@ -32,6 +32,8 @@ enum Flags : std::uint16_t {
   kLeading = 8192,       // after the value ("02-... (직통)") it says what line the number is
                          // and counts only when no company's or look-alike's word before the
                          // number says whose it is
+  kNote = 16384,         // a note after the value (1980-03-17 (음력)): counts only with no month
+                         // and day after it (음력 8월 15일 gives the day in the other calendar)
 };
 
 // Keys whose value names the kind of an identity number in the same record ({"id_type":
@@ -500,6 +502,14 @@ inline constexpr Label kBirth[] = {
     {"brdt", 1.0f, kAscii | kLogKey},  // the standard term's column name (BRDT)
     {"bday", 1.0f, kAscii | kLogKey},
     {"년생", 0.9f, kTrailing},
+    // The calendar a birthday is kept in, noted after the date (971103 (음력), 1980-03-17 양력,
+    // 1948.07.15(음)): Koreans note it for a birth date, not for another day. A day a memorial rite
+    // or an event is held on is noted so too, under its own label (기일, 제사, 행사일). Its first
+    // syllable alone only in brackets: 양 is a surname, 음 a pause.
+    {"양력", 0.9f, kTrailing | kNote},
+    {"음력", 0.9f, kTrailing | kNote},
+    {"양)", 0.8f, kTrailing | kStandalone},
+    {"음)", 0.8f, kTrailing | kStandalone},
     {"출생", 1.0f},
     {"Born", 0.9f, kAscii},
     {"brth", 0.9f, kAscii | kAbbreviation},
@@ -896,6 +906,12 @@ inline constexpr Label kLookAlike[] = {
     {"결혼기념일", 1.0f},
     {"결혼일", 1.0f},
     {"기념일", 1.0f},
+    // A memorial rite's day, kept in the lunar calendar (할아버지 기일 1999.03.17 (음력), 제사
+    // 2024.10.05): as words of their own, not inside 경제사업자 or 공제사업, and not over a
+    // mobile after them (제사 음식 주문은 010-...).
+    {"기일", 1.0f, kStandalone | kNotMobile},
+    {"제사", 1.0f, kStandalone | kNotMobile},
+    {"제삿날", 1.0f, kNotMobile},
     {"세례일", 1.0f},
     {"임용일", 1.0f},
     {"취임일", 1.0f},

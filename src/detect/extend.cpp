@@ -2114,9 +2114,14 @@ bool masked_only_within(std::span<const std::uint8_t> d, std::size_t from, std::
   return true;
 }
 
+// The highest tens a month and a day show with their units masked (1*월, 3*일).
+constexpr unsigned kMostMonthTens = 1, kMostDayTens = 3;
+
 // A date of birth with some of its parts masked: 1968.07.**, 1988-**-**, 2000.**.12,
 // 19**-08-08, 8412**, 99****, 80.**.**. Each part is shown or masked whole (a year may show its
 // century alone), and the year or four digits stay in clear, so the value still needs hiding.
+// Under a year shown whole a month's or a day's tens may show alone (1975.1*.**, 20110***,
+// 1950-0*-**): such a part counts as masked.
 bool masked_birth_date(std::span<const std::uint8_t> d) {
   if (d.size() == 6) {  // two-digit year, then the month shown or masked, the day masked
     if (d[0] == kMasked || d[1] == kMasked || d[4] != kMasked || d[5] != kMasked) return false;
@@ -2132,11 +2137,18 @@ bool masked_birth_date(std::span<const std::uint8_t> d) {
   const auto part = [&](std::size_t k) {
     return masked_at(k) && masked_at(k + 1) ? 0 : !masked_at(k) && !masked_at(k + 1) ? 1 : -1;
   };
-  const int century = part(0), decade = part(2), month = part(4), day = part(6);
+  // A part whose tens show (no more than `most_tens`) and whose units are masked.
+  const auto tens_only = [&](std::size_t k, unsigned most_tens) {
+    return !masked_at(k) && masked_at(k + 1) && d[k] <= most_tens;
+  };
+  const int century = part(0), decade = part(2);
+  const bool year_whole = century == 1 && decade == 1;
+  const int month = year_whole && tens_only(4, kMostMonthTens) ? 0 : part(4);
+  const int day = year_whole && tens_only(6, kMostDayTens) ? 0 : part(6);
   if (century < 0 || decade < 0 || month < 0 || day < 0 || (century == 0 && decade == 1))
     return false;
   if (century == 1 && value_at(0) != 19 && value_at(0) != 20) return false;
-  if (century == 1 && decade == 1) {
+  if (year_whole) {
     const unsigned year = value_at(0) * 100u + value_at(2);
     if (year < 1900 || year > 2029) return false;
   }
@@ -2510,10 +2522,16 @@ void extra_candidates(const Config& cfg, std::span<const std::uint8_t> d, std::s
       std::size_t len = 0;
       if (rest[0] != 0) national[len++] = 0;
       for (std::size_t k = 0; k < rest.size() && len < 12; ++k) national[len++] = rest[k];
-      // The area code or mobile prefix shows (Seoul's 02 is one digit after the 0).
+      // The area code or mobile prefix shows (Seoul's 02 is one digit after the 0), or a
+      // mobile's 1 does with the rest masked as a receipt masks it (+82-1*-****-**16): read as
+      // the 010 it most likely is.
       const bool prefix_shows =
           len >= 3 && national[1] != kMasked && (national[1] == 2 || national[2] != kMasked);
-      if (len <= 11 && prefix_shows && is_national_phone({national, len}))
+      constexpr std::size_t kMobileLength = 11;
+      const bool mobile_tens_only = len == kMobileLength && national[1] == 1 &&
+                                    national[2] == kMasked;
+      if (mobile_tens_only) national[2] = 0;
+      if (len <= 11 && (prefix_shows || mobile_tens_only) && is_national_phone({national, len}))
         add_reading(out,
                     Candidate{ChecksumResult::not_applicable(norvane::reason::phone),
                               rule::kPhoneInternational, cues_for(EntityKind::phone),
@@ -5862,14 +5880,25 @@ std::size_t mask_characters(std::string_view text, std::size_t k, std::size_t mo
     while (k < n && p[k] == ' ') ++k;
   };
   bool hangul = false;
-  std::size_t masked = 0;  // parts masked whole (1973년 **월 **일)
-  // A number and its unit word: digits then the unit, or with `words` Hangul numerals or one or
-  // two mask characters (v is then 0).
+  std::size_t masked = 0;  // parts masked whole or but for their tens (1973년 **월 **일, 1*월)
+  // A number and its unit word: digits then the unit, or with `words` Hangul numerals, one or
+  // two mask characters or a tens digit and a mask (v is then 0).
   auto part = [&](std::string_view unit, unsigned& v) {
     const std::size_t from = k;
     v = 0;
     while (k < n && is_ascii_digit(p[k]) && k - from < 3) v = v * 10 + (p[k++] - '0');
     const std::size_t len = k - from;
+    if (words && len == 1 && v <= (unit == "월" ? kMostMonthTens : kMostDayTens))
+      if (const std::size_t mark = mask_characters(text, k, 1); mark > 0) {
+        std::size_t e = k + mark;
+        while (e < n && p[e] == ' ') ++e;
+        if (text.substr(e, 3) == unit) {
+          k = e + 3;
+          v = 0;
+          ++masked;
+          return true;
+        }
+      }
     if (words) skip_spaces();
     if (len >= 1 && len <= 2 && text.substr(k, 3) == unit) {
       k += 3;

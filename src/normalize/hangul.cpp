@@ -393,6 +393,18 @@ struct NumeralReader {
     return false;
   }
 
+  // The bytes of a spoken dash (spoken::kSpokenDashes) at i and of the space after it when
+  // `spaced` (one stood before it), or 0: a space on both sides of the word or on neither.
+  std::size_t spoken_dash_at(std::size_t i, bool spaced) const {
+    for (std::string_view dash : spoken::kSpokenDashes) {
+      if (text.substr(i, dash.size()) != dash) continue;
+      const std::size_t e = i + dash.size();
+      const bool space_after = e < text.size() && text[e] == ' ';
+      if (space_after == spaced) return dash.size() + (spaced ? 1 : 0);
+    }
+    return 0;
+  }
+
   std::size_t spoken_chain_end(std::size_t start, std::size_t end, std::size_t digits,
                                bool glued) const {
     // Inside a word, unless the word is a label glued to the number.
@@ -411,6 +423,8 @@ struct NumeralReader {
       if (g < text.size() && text[g] == '-') {
         ++g;
         if (g < text.size() && text[g] == ' ') ++g;
+      } else if (const std::size_t dash = spaces <= 1 ? spoken_dash_at(g, spaces == 1) : 0) {
+        g += dash;
       } else if (spaces == 0 || spaces > 2) {
         break;
       }
@@ -422,8 +436,8 @@ struct NumeralReader {
           ++e, ++n;
         if (n < 2 || n > kLongestAsciiGroup) break;
         mixed = true;
-      } else if (n < 2 ||
-                 (e < text.size() && unicode::syllable_at(text, e) >= 0 && !ends_group(e))) {
+      } else if (n < 2 || (e < text.size() && unicode::syllable_at(text, e) >= 0 &&
+                           !ends_group(e) && !spoken_dash_at(e, false))) {
         break;
       }
       digits += n;
@@ -480,8 +494,11 @@ struct NumeralReader {
     // A short reading right after another syllable is the end of a word (행사일, 구매일), not a
     // number; after a label glued to it, it may be a number's first group read out.
     bool glued = false;
+    // A group chained to the one before it is no word's end, a spoken dash glued to it aside
+    // (공이다시삼사오).
+    const bool in_chain = chained && start < chain_end;
     if (config.numeral_words && r.digits < config.numeral_min_digits_without_context &&
-        start >= 3 && unicode::syllable_at(text, start - 3) >= 0) {
+        !in_chain && start >= 3 && unicode::syllable_at(text, start - 3) >= 0) {
       glued = config.writing_variants && !r.units && r.digits >= 2 && start >= chain_end &&
               after_glued_label(start);
       if (!glued) return run_end;

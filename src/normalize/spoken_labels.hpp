@@ -21,6 +21,11 @@ inline constexpr std::string_view kLabelsGluedToNumbers[] = {
 // syllable it runs into a word (4985 이영수, 사이즈).
 inline constexpr std::string_view kEndingsAfterReadOutNumbers[] = {"임", "인데", "하고", "랑"};
 
+// Words a caller reads a number's dash as, between the groups it reads out (집전화는공사이 다시
+// 구일공오 다시 구사일칠, 공일공다시...): they join the groups as a hyphen does, a space on both
+// sides or on neither.
+inline constexpr std::string_view kSpokenDashes[] = {"다시", "대시"};
+
 // Group lengths of a ten-digit number read out group by group, 에 between, that starts with no 0
 // (those a 0 starts, and longer ones, are read whatever their groups): a business registration
 // number (766에 03에 74302), as a customer reads it to a call centre.

@@ -248,11 +248,23 @@ bool month_word_before(std::string_view s, std::size_t k, std::size_t& word) {
   return false;
 }
 
+// Whether c is a mark a form sets a label off with (scanned::kLabelMarks).
+bool label_mark(char32_t c) {
+  return std::find(std::begin(scanned::kLabelMarks), std::end(scanned::kLabelMarks), c) !=
+         std::end(scanned::kLabelMarks);
+}
+
+// A character of a word between a label and its value: a Hangul syllable, or an ASCII letter
+// before one (a bank's name: 카뱅, K뱅크, NH농협). A word of letters alone is prose's (Oct, RH).
+bool in_word(char32_t c) {
+  return (c >= U'가' && c <= U'힣') || (c < 0x80 && is_letter(static_cast<unsigned char>(c)));
+}
+
 // Whether a label of a person's value (scanned::value_label_ends_at) ends before byte `from` on
 // its line or at the end of the line above, only a label's punctuation, a frame's bar, a
 // bracketed remark ((양력)), one word right before the value on its line (a bank's: 입금계좌: 국민
-// O67380-...) and the date's earlier pieces (digits and their letters, 년 and 월, a month's
-// English name) between them. `label_ends_at` names the labels (scanned::value_label_ends_at, or
+// O67380-..., 계좌：카뱅 90076S..., 계좌: K뱅크 ...) and the date's earlier pieces (digits and
+// their letters, 년 and 월, a month's English name) between them. `label_ends_at` names the labels (scanned::value_label_ends_at, or
 // a birth date's alone).
 bool value_label_before(std::string_view s, std::size_t from,
                         bool (*label_ends_at)(std::string_view, std::size_t) = scanned::value_label_ends_at) {
@@ -279,9 +291,7 @@ bool value_label_before(std::string_view s, std::size_t from,
     }
     if (c >= 0x80) {
       std::size_t mark = at;
-      const char32_t m = unicode::decode_before(s, mark);
-      if (std::find(std::begin(scanned::kLabelMarks), std::end(scanned::kLabelMarks), m) !=
-          std::end(scanned::kLabelMarks)) {
+      if (label_mark(unicode::decode_before(s, mark))) {
         at = mark;
         continue;
       }
@@ -321,12 +331,15 @@ bool value_label_before(std::string_view s, std::size_t from,
                   syllable) != std::end(scanned::kLabelParticles) &&
         label_ends_at(s, before))
       return true;
-    if (passed_date || passed_word || syllable < U'가' || syllable > U'힣') return false;
-    // One word between the label and the value: back to the space before it.
+    if (passed_date || passed_word || !in_word(syllable)) return false;
+    // One word between the label and the value: back to the space or the label's mark before it.
     word = at;
-    while (word > 0 && at - word <= kLongestWord && static_cast<unsigned char>(s[word - 1]) >= 0x80)
-      --word;
-    if (word == 0 || s[word - 1] != ' ' || at - word > kLongestWord) return false;
+    for (std::size_t prev = word; word > 0 && at - word <= kLongestWord; word = prev)
+      if (!in_word(unicode::decode_before(s, prev))) break;
+    if (word == 0 || at - word > kLongestWord) return false;
+    std::size_t mark = word;
+    const char32_t before_word = unicode::decode_before(s, mark);
+    if (before_word != U' ' && before_word != U':' && !label_mark(before_word)) return false;
     passed_word = true;
     at = word;
   }
@@ -406,6 +419,9 @@ bool in_labelled_scan_value(std::string_view s, std::size_t i) {
   // a mark between spaces (1993 . oB . 2l).
   auto gap_at = [&](std::size_t k, std::size_t width) {
     if (k + width > s.size()) return false;
+    // A date's slash joins its groups with no space around it (1997/0S/25); between spaces it
+    // parts a row's fields.
+    if (width == 1 && s[k] == '/') return true;
     for (std::size_t j = k; j < k + width; ++j)
       if (!separator(s[j])) return false;
     if (width == 3) return s[k] == ' ' && s[k + 1] != ' ' && s[k + 2] == ' ';

@@ -44,8 +44,9 @@ inline constexpr std::u32string_view kScannedBirthLabels[] = {
 // 계좌번호는0610716B932908).
 inline constexpr char32_t kLabelParticles[] = {U'은', U'는', U'이', U'가'};
 // Marks a form sets its labels off with, beyond ASCII punctuation (〔생년월일〕, 【연락처】, a
-// frame's bar as a scan reads it: ㅣ).
-inline constexpr char32_t kLabelMarks[] = {U'〕', U'】', U'」', U'』', U'》', U'〉', U'ㅣ', U'：'};
+// frame's bar as a scan reads it: ㅣ, a full-width colon, an arrow: 결제카드 ▷ ...).
+inline constexpr char32_t kLabelMarks[] = {U'〕', U'】', U'」', U'』', U'》', U'〉',
+                                           U'ㅣ', U'：', U'▷', U'▶', U'►'};
 
 // How far before a split value its card's title is looked for, in bytes (an ID card's scan is
 // a few short lines: title, name, number, address).

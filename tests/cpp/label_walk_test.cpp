@@ -378,7 +378,9 @@ TEST(LabelWalk, UncountedReadResumedAsReadWhole) {
       // A reading to resume that lies before the start, or past the end, is not taken.
       const Uncounted wrong{1000, 1000, 1000};
       EXPECT_EQ(uncounted_between(text, from, to, to, wrong), whole);
-      if (from > 0) EXPECT_EQ(uncounted_between(text, from, to, from - 1, wrong), whole);
+      if (from > 0) {
+        EXPECT_EQ(uncounted_between(text, from, to, from - 1, wrong), whole);
+      }
     }
   }
   EXPECT_GT(seen.generic, 0u);

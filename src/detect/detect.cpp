@@ -367,7 +367,8 @@ class Detector {
 
   void add_email(const Span& span) {
     SourceSpan src = source_of(span);
-    if (cfg_.label_reading && extend::role_mailbox(text_, span)) {
+    if ((cfg_.label_reading && extend::role_mailbox(text_, span)) ||
+        (cfg_.company_veto && extend::in_organisations_card(text_, span))) {
       keep_rejection(Rejection{src.span, kEmailScore, EntityKind::email, RejectReason::company_number});
       return;
     }

@@ -3282,8 +3282,8 @@ bool fax_letter_label_before(std::string_view text, const Span& run) {
   constexpr std::size_t kFaxDigits = 7;
   const std::string_view after = line_after(text, run);
   if (unicode::count_ascii_digits(after) < kFaxDigits) return false;
-  return holds_any(after, labels::kFaxWords) && !person_words().in(block_before(text, run)) &&
-         !person_words().in(after);
+  return holds_any(after, labels::kFaxWords) && !names_a_person(block_before(text, run)) &&
+         !names_a_person(after);
 }
 
 // Whether a run begins with the last letter of a fax's label, its X taken for a masked digit (FAX
@@ -4386,8 +4386,8 @@ bool owned_by_organisation(std::span<const std::uint8_t> d, std::string_view tex
             labels->found_of_other_kind(EntityKind::phone))
           return false;
         const std::string_view block = block_before(text, run), after = line_after(text, run);
-        return (names_an_office(after) || names_an_office(block)) && !person_words().in(block) &&
-               !person_words().in(after);
+        return (names_an_office(after) || names_an_office(block)) && !names_a_person(block) &&
+               !names_a_person(after);
       };
       // Or the business's own identification on the number's line (상호 사업자번호 ... / 관리동
       // 053-... / 통신판매업 ...), labelled as a telephone or not. Its registration's digits stand
@@ -4404,7 +4404,7 @@ bool owned_by_organisation(std::span<const std::uint8_t> d, std::string_view tex
             right_after_a_number(on_line))
           return false;
         return (business_identity_words().in(line) || business_identity_words().in(after)) &&
-               !person_words().in(line) && !person_words().in(after);
+               !names_a_person(line) && !names_a_person(after);
       };
       // A unit's desk: the word right before the number names a team, a division, an office, or
       // is 담당 after one (인사팀 담당, HR 담당): then 담당 names no person.
@@ -5524,6 +5524,91 @@ bool role_mailbox(std::string_view text, const Span& span) {
   return !is_mail_service(address.substr(at + 1));
 }
 
+namespace {
+// A contact card's line without its line break's carriage return and its spaces around it.
+std::string_view card_line(std::string_view line) {
+  while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.remove_suffix(1);
+  while (!line.empty() && line.front() == ' ') line.remove_prefix(1);
+  return line;
+}
+// A card line's property (TEL in TEL;TYPE=WORK:..., EMAIL in item1.EMAIL:...): its name before
+// its parameters or its value, past a group's name and dot; nothing on a line with no value.
+std::string_view card_property(std::string_view line) {
+  const std::size_t colon = line.find(':');
+  if (colon == std::string_view::npos) return {};
+  std::string_view name = line.substr(0, std::min(colon, line.find(';')));
+  if (const std::size_t dot = name.find('.'); dot != std::string_view::npos)
+    name.remove_prefix(dot + 1);
+  return name;
+}
+// A card line's value after its property's colon, up to its first component (ORG:동백케이블;
+// 고객지원팀 names 동백케이블).
+std::string_view card_value(std::string_view line) {
+  std::string_view value = line.substr(line.find(':') + 1);
+  value = value.substr(0, value.find(';'));
+  return card_line(value);
+}
+// Whether a card's formatted name names an organisation, not a person (FN:동백케이블 고객센터,
+// FN:광산세무서, FN equal to its ORG): its last word ends as an organisation's, a business's or a
+// place's does, and it is no person's name (FN:김민수) nor a person with a title (FN:김민수 과장).
+// A card with an organisation and no formatted name is the organisation's.
+bool card_names_an_organisation(std::string_view name, std::string_view organisation) {
+  if (name.empty()) return !organisation.empty();
+  constexpr bool kUntitled = false;
+  if (name == organisation) return !person_name(name, 0, name.size(), kUntitled);
+  if (names_a_person(name) || person_name(name, 0, name.size(), kUntitled)) return false;
+  const std::string_view word = name.substr(name.rfind(' ') + 1);
+  return ends_with_any(word, labels::kOrganisationWords) ||
+         ends_with_any(word, labels::kAssociationWords) ||
+         ends_with_any(word, labels::kOrganisationRoleWords) ||
+         ends_with_any(word, labels::kMainLineOfficeWords) ||
+         ends_with_any(word, labels::kCompanyNameEndings) ||
+         ends_with_any(word, labels::kCardOrganisationEndings) || ends_in_business_word(word);
+}
+}  // namespace
+
+bool in_organisations_card(std::string_view text, const Span& span) {
+  constexpr std::size_t kCardReach = 2048;  // bytes: a card's lines, photos aside
+  const void* nl = memrchr(text.data(), '\n', span.byte_start);
+  const std::size_t own = nl ? static_cast<std::size_t>(static_cast<const char*>(nl) - text.data()) + 1 : 0;
+  const std::string_view property = card_property(text.substr(own, span.byte_start - own));
+  if (std::none_of(std::begin(labels::kCardContactProperties),
+                   std::end(labels::kCardContactProperties),
+                   [&](std::string_view p) { return equals_ignoring_case(property, p); }))
+    return false;
+  std::string_view name, organisation;
+  const auto read = [&](std::string_view line) {
+    const std::string_view p = card_property(line);
+    if (name.empty() && equals_ignoring_case(p, labels::kCardNameProperty)) name = card_value(line);
+    if (organisation.empty() && equals_ignoring_case(p, labels::kCardOrganisationProperty))
+      organisation = card_value(line);
+  };
+  // Back to the card's first line, then on to its last, reading its names on the way.
+  bool begun = false;
+  const std::size_t floor = own > kCardReach ? own - kCardReach : 0;
+  for (std::size_t end = own; end > floor && !begun;) {
+    const void* up = memrchr(text.data() + floor, '\n', end - 1 - floor);
+    const std::size_t start =
+        up ? static_cast<std::size_t>(static_cast<const char*>(up) - text.data()) + 1 : floor;
+    const std::string_view line = card_line(text.substr(start, end - 1 - start));
+    if (equals_ignoring_case(line, labels::kCardEnd)) return false;
+    begun = equals_ignoring_case(line, labels::kCardBegin);
+    if (!begun) read(line);
+    end = start;
+  }
+  if (!begun) return false;
+  const std::size_t ceiling = std::min(text.size(), span.byte_end + kCardReach);
+  for (std::size_t start = text.find('\n', span.byte_end); start < ceiling;) {
+    const std::size_t end = std::min(text.find('\n', start + 1), ceiling);
+    const std::string_view line = card_line(text.substr(start + 1, end - start - 1));
+    if (equals_ignoring_case(line, labels::kCardEnd) || equals_ignoring_case(line, labels::kCardBegin))
+      break;
+    read(line);
+    start = end;
+  }
+  return card_names_an_organisation(name, organisation);
+}
+
 std::size_t masked_card_before_more(std::string_view source, std::size_t digits) {
   const std::size_t space = source.rfind(' ');
   if (space == std::string_view::npos || space + 1 == source.size()) return 0;
@@ -5721,8 +5806,10 @@ std::optional<Veto> veto(const Config& cfg, std::span<const std::uint8_t> d, std
       return Veto{RejectReason::look_alike, true};
     if (cells_or_thousands(text, run)) return Veto{RejectReason::look_alike, false};
   }
-  // An office's fax after its letter label (F)02-...): the office's, whatever label the line has.
-  if (cfg.company_veto && fax_letter_label_before(text, run) && is_landline(d))
+  // An office's fax after its letter label (F)02-...): the office's, whatever label the line has;
+  // and so is a landline of an organisation's contact card, whatever type its TEL line gives it.
+  if (cfg.company_veto && is_landline(d) &&
+      (fax_letter_label_before(text, run) || in_organisations_card(text, run)))
     return Veto{RejectReason::company_number, true};
   if (cfg.company_veto && !personal_phone) {
     const bool representative = n == 8 && is_representative_number(d, source);

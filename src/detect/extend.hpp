@@ -445,6 +445,11 @@ std::size_t trailing_amount_digits(std::string_view source, std::string_view res
 // at a domain of its own (대표 메일: labels::kMainMailboxWords), or a sender's label right before
 // it names an address at the organisation's mailing host (보낸사람 event@news.ticketon.kr).
 bool role_mailbox(std::string_view text, const Span& span);
+// Whether the value at `span` of `text` is a telephone or a mailbox of a contact card
+// (BEGIN:VCARD ... END:VCARD, its TEL and EMAIL lines) whose formatted name names an organisation
+// (FN:동백케이블 고객센터, FN equal to its ORG): the organisation's own line and shared mailbox. A
+// person's card (FN:김민수, ORG beside it or not) keeps its work lines theirs.
+bool in_organisations_card(std::string_view text, const Span& span);
 // The digits and masks of a partly masked card in its groups (four of four, or four, six and
 // five, joined by one separator) that begins `source`, a run's source text of `digits`
 // characters, when a space and a number of digits only end it (5214-87**-****-0803 253,500원,

@@ -1099,6 +1099,9 @@ inline constexpr std::string_view kOrganisationWords[] = {
     "해경",
     // A hospital's or a school's main office beside its branches (본원 031-..., 〔본원〕).
     "본원",
+    // Counters and desks a public office, a hall or a hotel answers at (접수 창구：043-..., 민원
+    // 창구, 접수 카운터, 프런트, 안내소, 매표소), beside 접수처 and 데스크.
+    "창구",   "카운터",   "프런트",   "프론트",   "안내소",   "매표소",
 };
 // Roles an organisation plays on a paper, named before its own landline or representative
 // number (등록기관, 접수기관, 수행기관, 운영기관, 주관기관; a shipping line, a developer, a
@@ -1582,6 +1585,18 @@ inline constexpr std::string_view kOrganisationAccountKeys[] = {
     "hostaccount",    "hostacct",       "organizeraccount",  "organiseraccount", "organizeracct",
     "organiseracct",  "charityaccount", "offeringaccount"};
 inline constexpr std::string_view kMerchantKeyWord = "merchant";
+// A contact card written out (vCard: BEGIN:VCARD ... END:VCARD), its lines compared in any case:
+// the properties a card's holder is reached at (TEL;TYPE=WORK:..., item1.EMAIL:...), and those
+// naming the holder: its formatted name (FN) and its organisation (ORG).
+inline constexpr std::string_view kCardBegin = "begin:vcard";
+inline constexpr std::string_view kCardEnd = "end:vcard";
+inline constexpr std::string_view kCardContactProperties[] = {"tel", "email"};
+inline constexpr std::string_view kCardNameProperty = "fn";
+inline constexpr std::string_view kCardOrganisationProperty = "org";
+// Words ending a card's formatted name that make the card an organisation's, beside the words of
+// organisations, associations, businesses and their places (동백케이블 고객센터, 광산세무서, 해피폰
+// 대리점): a bank's or a carrier's branch (국민은행 역삼동 영업점), a fair's booth (안내 부스).
+inline constexpr std::string_view kCardOrganisationEndings[] = {"영업점", "부스"};
 // Shared and no-reply mailboxes of an organisation (RFC 2142's role names and the usual others):
 // an address whose local part is one of them, whole, is no person's (help.kim@ stays one).
 inline constexpr std::string_view kRoleMailboxes[] = {

@@ -4,7 +4,7 @@ formatted name names an organisation (FN:동백케이블 고객센터, FN equal 
 organisation and no name) and a shop's footer under its representative and business number (캡스
 대리점 / 대표 전지원 / 사업자 ... / TEL 063-...) are the organisation's; a clerk named at the counter,
 a person's card (FN:김민수, its work lines and mailbox included), a card line outside any card and a
-staff member named in a footer stay values. Each case compares the whole outcome."""
+staff member named in a footer stay values, and so does an account opened at a bank's counter. Each case compares the whole outcome."""
 import pytest
 from hypothesis import HealthCheck, given, settings
 from hypothesis import strategies as st
@@ -47,6 +47,12 @@ COUNTERS_PERSONS = [
      {}),
     ('성명: 김민수\n자택: 043-241-7788',
      [('phone', '043-241-7788', 'phone.landline', ['context.extra_label'])],
+     {}),
+    ('은행 창구에서 만든 통장 국민 123456-01-234567 로 보내주세요',
+     [('bank_account', '123456-01-234567', 'account.length', ['context.bank_name', 'context.extra_label', 'context.letter_distance', 'context.trailing_label'])],
+     {}),
+    ('계좌: 신한 110-482-339120 (창구 개설)',
+     [('bank_account', '110-482-339120', 'account.length', ['context.bank_name', 'context.letter_distance'])],
      {}),
 ]
 

@@ -2788,7 +2788,7 @@ const WordSet& persons_own_line_words() {
 // 선사, 시공사, 관리사무소).
 const WordSet& telephone_owner_words() {
   static const WordSet set{labels::kOrganisationWords, labels::kAssociationWords,
-                           labels::kOrganisationRoleWords};
+                           labels::kOrganisationRoleWords, labels::kCounterWords};
   return set;
 }
 // Whether a person's word stands in s outside the organisations' words that hold one (대리 in
@@ -3947,7 +3947,7 @@ bool names_a_place_kind(std::string_view word) {
     return std::find(words.begin(), words.end(), word) != words.end();
   };
   return among(labels::kOrganisationWords) || among(labels::kOrganisationRoleWords) ||
-         among(labels::kMainLineOfficeWords);
+         among(labels::kCounterWords) || among(labels::kMainLineOfficeWords);
 }
 // The label of a landline written alone on its line, or alone in a table's cell, under it (사무실
 // 전화 / 055-..., | 매장 전화 / 033-... |, 관 리 사 무 소 / 02-...): the line above when it is a label

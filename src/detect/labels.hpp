@@ -1099,9 +1099,6 @@ inline constexpr std::string_view kOrganisationWords[] = {
     "해경",
     // A hospital's or a school's main office beside its branches (본원 031-..., 〔본원〕).
     "본원",
-    // Counters and desks a public office, a hall or a hotel answers at (접수 창구：043-..., 민원
-    // 창구, 접수 카운터, 프런트, 안내소, 매표소), beside 접수처 and 데스크.
-    "창구",   "카운터",   "프런트",   "프론트",   "안내소",   "매표소",
 };
 // Roles an organisation plays on a paper, named before its own landline or representative
 // number (등록기관, 접수기관, 수행기관, 운영기관, 주관기관; a shipping line, a developer, a
@@ -1110,6 +1107,12 @@ inline constexpr std::string_view kOrganisationWords[] = {
 inline constexpr std::string_view kOrganisationRoleWords[] = {
     "기관", "선사", "시행사", "시공사", "관리사무소", "관리소", "관리회사", "관리단",
 };
+// Counters and desks a public office, a hall or a hotel answers its telephone at (접수 창구：
+// 043-..., 민원 창구, 접수 카운터, 프런트, 안내소, 매표소), as at its 접수처 or 데스크: read for
+// telephones only, as kOrganisationRoleWords are; a counter holds no account (은행 창구에서 만든
+// 통장 ... is the customer's).
+inline constexpr std::string_view kCounterWords[] = {"창구",   "카운터", "프런트",
+                                                     "프론트", "안내소", "매표소"};
 // Endings of a company's name standing before a generic contact label (OK저축은행 연락처 1588-...,
 // KB국민카드, 연락처 1644-...): the number after that label is the company's.
 inline constexpr std::string_view kCompanyNameEndings[] = {

@@ -8,6 +8,7 @@
 
 #include "detect/english_date.hpp"
 #include "detect/labels.hpp"
+#include "normalize/table_rows.hpp"
 #include "normalize/unicode.hpp"
 #include "span/utf8.hpp"
 
@@ -30,19 +31,12 @@ constexpr std::size_t kHtmlTableReach = 65536;  // bytes walked back to a row's 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 bool is_space(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
-// The start of the line holding byte i, or npos when none is near.
+// The bounds of the line holding byte i, or npos when none is near.
 std::size_t line_start(std::string_view s, std::size_t i) {
-  const std::size_t low = i > kLineReach ? i - kLineReach : 0;
-  if (const void* nl = memrchr(s.data() + low, '\n', i - low))
-    return static_cast<std::size_t>(static_cast<const char*>(nl) - s.data()) + 1;
-  return low == 0 ? 0 : npos;
+  return table_rows::line_start(s, i, kLineReach);
 }
-
 std::size_t line_end(std::string_view s, std::size_t i) {
-  const std::size_t high = std::min(s.size(), i + kLineReach);
-  if (const void* nl = std::memchr(s.data() + i, '\n', high - i))
-    return static_cast<std::size_t>(static_cast<const char*>(nl) - s.data());
-  return high == s.size() ? high : npos;
+  return table_rows::line_end(s, i, kLineReach);
 }
 
 bool is_blank(std::string_view line) { return line.find_first_not_of(" \t\r") == npos; }
@@ -266,18 +260,7 @@ char announced_row_delimiter(std::string_view line) {
   return hand_written_mark(line);
 }
 
-// Delimiters in [from, to) outside `quote` ("2,430" is one field), counted up to `enough` at
-// most (a caller asking whether there are that many reads no further).
-std::size_t count_delimiters(std::string_view s, std::size_t from, std::size_t to, char delim,
-                             char quote = '"', std::size_t enough = npos) {
-  std::size_t count = 0;
-  bool quoted = false;
-  for (std::size_t k = from; k < to && count < enough; ++k) {
-    if (s[k] == quote) quoted = !quoted;
-    else if (s[k] == delim && !quoted) ++count;
-  }
-  return count;
-}
+using table_rows::count_delimiters;
 
 // The delimiter of the row on bytes [ls, le) of the text: row_delimiter's, or a comma when the
 // line is a CSV row whose field holds ", " written without quotes (정소희,Jul 19, 2019,010...)

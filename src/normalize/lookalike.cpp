@@ -11,6 +11,7 @@
 #include "normalize/passes.hpp"
 #include "normalize/rule_names.hpp"
 #include "normalize/scanned_titles.hpp"
+#include "normalize/table_rows.hpp"
 #include "normalize/unicode.hpp"
 #include "span/kept_buffers.hpp"
 #include "span/month_names.hpp"
@@ -354,33 +355,24 @@ bool under_labelled_column(std::string_view s, std::size_t from,
                            bool (*label_ends_at)(std::string_view, std::size_t)) {
   constexpr std::size_t kMostRows = 40;
   constexpr char kRowDelimiters[] = {'\t', '|', ','};
-  auto line_start = [&](std::size_t k) {
-    const std::size_t nl = k == 0 ? std::string_view::npos : s.rfind('\n', k - 1);
-    return nl == std::string_view::npos ? 0 : nl + 1;
-  };
-  auto line_end = [&](std::size_t k) { return std::min(s.find('\n', k), s.size()); };
-  const std::size_t ls = line_start(from);
-  const std::string_view row = s.substr(ls, line_end(from) - ls);
+  const std::size_t ls = table_rows::line_start(s, from);
+  const std::string_view row = s.substr(ls, table_rows::line_end(s, from) - ls);
   const auto delimiter = std::find_if(std::begin(kRowDelimiters), std::end(kRowDelimiters),
                                       [&](char c) { return row.find(c) != std::string_view::npos; });
   if (delimiter == std::end(kRowDelimiters)) return false;
   const char delim = *delimiter;
-  const auto cell = std::count(row.begin(), row.begin() + static_cast<std::ptrdiff_t>(from - ls), delim);
+  const std::size_t cell = table_rows::count_delimiters(s, ls, from, delim, table_rows::kNoQuote);
   std::size_t header = ls;
   for (std::size_t rows = 0; header > 0 && rows < kMostRows; ++rows) {
-    const std::size_t above = line_start(header - 1);
+    const std::size_t above = table_rows::line_start(s, header - 1);
     if (s.substr(above, header - 1 - above).find(delim) == std::string_view::npos) break;
     header = above;
   }
   if (header == ls) return false;
   // The header's cell: past `cell` delimiters, up to the next one or the line's end.
-  const std::string_view head = s.substr(header, line_end(header) - header);
-  std::size_t at = 0;
-  for (auto k = cell; k > 0; --k) {
-    at = head.find(delim, at);
-    if (at == std::string_view::npos) return false;
-    ++at;
-  }
+  const std::string_view head = s.substr(header, table_rows::line_end(s, header) - header);
+  const std::size_t at = table_rows::cell_start(head, cell, delim);
+  if (at == std::string_view::npos) return false;
   std::size_t end = std::min(head.find(delim, at), head.size());
   while (end > at && (head[end - 1] == ' ' || head[end - 1] == '\r')) --end;
   return label_ends_at(s, header + end);

@@ -17,6 +17,7 @@
 #include "detect/labels.hpp"
 #include "detect/word_set.hpp"
 #include "normalize/passes.hpp"
+#include "normalize/table_rows.hpp"
 #include "normalize/unicode.hpp"
 #include "span/utf8.hpp"
 
@@ -5643,9 +5644,10 @@ bool card_names_an_organisation(std::string_view name, std::string_view organisa
 }  // namespace
 
 bool in_organisations_card(std::string_view text, const Span& span) {
-  constexpr std::size_t kCardReach = 2048;  // bytes: a card's lines, photos aside
-  const void* nl = memrchr(text.data(), '\n', span.byte_start);
-  const std::size_t own = nl ? static_cast<std::size_t>(static_cast<const char*>(nl) - text.data()) + 1 : 0;
+  constexpr std::size_t kCardReach = 2048;     // bytes: a card's lines, photos aside
+  constexpr std::size_t kPropertyReach = 96;   // bytes: item1.TEL;TYPE=WORK,VOICE,PREF:
+  const std::size_t own = table_rows::line_start(text, span.byte_start, kPropertyReach);
+  if (own == std::string_view::npos) return false;
   const std::string_view property = card_property(text.substr(own, span.byte_start - own));
   if (std::none_of(std::begin(labels::kCardContactProperties),
                    std::end(labels::kCardContactProperties),
@@ -5661,10 +5663,9 @@ bool in_organisations_card(std::string_view text, const Span& span) {
   // Back to the card's first line, then on to its last, reading its names on the way.
   bool begun = false;
   const std::size_t floor = own > kCardReach ? own - kCardReach : 0;
-  for (std::size_t end = own; end > floor && !begun;) {
-    const void* up = memrchr(text.data() + floor, '\n', end - 1 - floor);
-    const std::size_t start =
-        up ? static_cast<std::size_t>(static_cast<const char*>(up) - text.data()) + 1 : floor;
+  for (std::size_t end = own; end > floor && !begun;) {  // end: the line below's start
+    const std::size_t found = table_rows::line_start(text, end - 1, end - 1 - floor),
+                      start = found == std::string_view::npos ? floor : found;
     const std::string_view line = card_line(text.substr(start, end - 1 - start));
     if (equals_ignoring_case(line, labels::kCardEnd)) return false;
     begun = equals_ignoring_case(line, labels::kCardBegin);

@@ -1,10 +1,9 @@
-"""The thorough mode on accounts by which way their money goes. Dues and a service paid in under a
-notice's or a club's form's pay-in label (- 납부 계좌:, 회비 통장, 회비 결제 계좌) below its head ([공지],
-안내, 알림, 신청서) or its club, a club speaking (결제 계좌 is no writer's 제 계좌), and a record's
-org_acct and virtual_acct keys are the organisation's. Money paid out to the person (환급금, 환전대금,
-지원금, 보험금, 지급받을), drawn from them (카드대금 결제 계좌, 자동이체) or with the person named
-before the label (고객, 본인) goes into the person's own account, whoever speaks or heads the paper;
-so does a pay-in label with an officer, a holder, the writer's own account or a person speaking.
+"""The thorough mode on accounts by which way their money goes. A record's org_acct and virtual_acct
+keys, a virtual account's label and a club speaking of its dues' 결제 계좌 (no writer's 제 계좌) are the
+organisation's. Money paid out to the person (환급금, 환전대금, 지원금, 보험금, 지급받을), drawn from
+them (카드대금 결제 계좌, 자동이체) or with the person named before the label (고객, 본인, 납부자) goes
+into the person's own account, whoever speaks or heads the paper; so do dues under an officer, a
+holder, the writer's own account, a person speaking, or with no one collecting named.
 Each case compares the whole outcome."""
 import pytest
 from hypothesis import HealthCheck, given, settings
@@ -13,18 +12,6 @@ from hypothesis import strategies as st
 from thorough_checks import assert_exact_and_reversible, assert_masks_keep_vetoed, assert_thorough_outcome
 
 PAY_INS = [
-    ('[공지] 3월 정기모임 안내\n- 회비: 2만원\n- 납부 계좌: 농협 302-1234-5678-91',
-     [],
-     {'302-1234-5678-91': 'company_number'}),
-    ('새벽FC 가입 신청서\n성명: 김민수\n휴대폰: 010-2345-6789\n회비 결제 계좌: 신한 110-482-339120',
-     [('phone', '010-2345-6789', 'phone.mobile_11', ['context.letter_distance'])],
-     {'110-482-339120': 'company_number'}),
-    ('회비 납부 알림\n이번 달 회비 3만원\n납부 계좌 국민 123456-01-234567',
-     [],
-     {'123456-01-234567': 'company_number'}),
-    ('[하늘합창단] 회비 통장: 카카오뱅크 3333-01-2345678',
-     [],
-     {'3333-01-2345678': 'company_number'}),
     ('{"order_id": "A1023", "virtual_acct": "56211234567890", "bank": "국민"}',
      [],
      {'56211234567890': 'company_number'}),
@@ -84,6 +71,9 @@ PAID_OUT = [
      {}),
     ('[공지] 후원금 지급 안내\n지급받을 계좌: 우리 1002-123-456789',
      [('bank_account', '1002-123-456789', 'account.length', ['context.bank_name', 'context.letter_distance'])],
+     {}),
+    ('회비 자동납부 신청서\n납부자 계좌: 신한 110-482-339120',
+     [('bank_account', '110-482-339120', 'account.length', ['context.bank_name', 'context.letter_distance'])],
      {}),
     ('[공지] 회비 안내\n회비는 제 계좌로 부탁드려요 납부 계좌 신한 110-482-339120',
      [('bank_account', '110-482-339120', 'account.length', ['context.bank_name', 'context.extra_label'])],

@@ -3771,36 +3771,25 @@ bool writers_own_account_named(std::string_view s) {
       if (at < 3 || !hangul_syllable_at(s, at - 3)) return true;
   return false;
 }
-// Which way the money of an account goes by the qualifiers in `words` (labels::kAccountQualifiers):
-// the holder's own when one says it is paid out to them, drawn from them or names them (고객,
-// 본인 as whole words, or glued to the label's next word: 고객환전대금, 본인입금계좌); the
-// organisation's when one says it is paid in and none of those stands; else unsaid.
-enum class Flow { unsaid, holders, organisations };
-Flow money_flow(std::string_view words) {
+// Whether the qualifiers in `words` (labels::kAccountQualifiers) say an account's money is paid
+// out to its holder, drawn from them or name them (고객, 본인 as whole words, or glued to the
+// label's next word: 고객환전대금, 본인입금계좌): the holder's own account.
+bool holders_money(std::string_view words) {
   const auto named_whole = [&](std::size_t at, std::string_view word) {
     const std::string_view rest = words.substr(at + word.size());
     return (at < 3 || !hangul_syllable_at(words, at - 3)) &&
            (rest.empty() || !hangul_syllable_at(rest, 0) ||
-                      rest.starts_with(labels::kDepositInWord) ||
-                      rest.starts_with(labels::kAccountWord) ||
-                      std::any_of(std::begin(labels::kAccountQualifiers),
-                                  std::end(labels::kAccountQualifiers),
-                                  [&](const labels::AccountQualifier& q) {
-                                    return q.flow != labels::MoneyFlow::holder_named &&
-                                           rest.starts_with(q.word);
-                                  }));
+            rest.starts_with(labels::kDepositInWord) || rest.starts_with(labels::kAccountWord) ||
+            std::any_of(std::begin(labels::kAccountQualifiers), std::end(labels::kAccountQualifiers),
+                        [&](const labels::AccountQualifier& q) {
+                          return q.flow != labels::MoneyFlow::holder_named && rest.starts_with(q.word);
+                        }));
   };
-  bool paid_in = false;
   for (const labels::AccountQualifier& q : labels::kAccountQualifiers)
     for (std::size_t at = words.find(q.word); at != std::string_view::npos;
-         at = words.find(q.word, at + 1)) {
-      if (q.flow == labels::MoneyFlow::paid_in) {
-        paid_in = true;
-        break;
-      }
-      if (q.flow != labels::MoneyFlow::holder_named || named_whole(at, q.word)) return Flow::holders;
-    }
-  return paid_in ? Flow::organisations : Flow::unsaid;
+         at = words.find(q.word, at + 1))
+      if (q.flow != labels::MoneyFlow::holder_named || named_whole(at, q.word)) return true;
+  return false;
 }
 // The speaker leading a chat's line (새벽FC: ..., 댄스 아카데미 : ..., [14:02] 하늘요가: ...,
 // [새벽FC] ...) and the message after it, both read up to `end`; nothing when the line names no
@@ -3872,7 +3861,7 @@ bool organisation_speaks(std::string_view text, const Span& run, std::string_vie
          holds_any(message, labels::kAccountWordsInside) && !names_a_person(speaker) &&
          !holds_any(speaker, labels::kClubOfficerWords) && !names_a_person(message) &&
          !holds_any(message, labels::kClubOfficerWords) &&
-         money_flow(message) != Flow::holders &&
+         !holders_money(message) &&
          !writers_own_account_named(message) && !held_by_a_named_person(after) &&
          !names_a_person(after) && !bracket_holds_a_name(after) &&
          !holds_any(after, labels::kClubOfficerWords) && !in_a_persons_row(text, run);
@@ -3931,7 +3920,7 @@ bool notice_asks_to_pay_in(std::string_view text, const Span& run, std::string_v
          !names_a_person(line) &&
          !names_a_person(after) && !held_by_a_named_person(after) &&
          !bracket_holds_a_name(after) && !writers_own_account_named(line) &&
-         money_flow(line) != Flow::holders && !holds_any(after, labels::kPayoutWords);
+         !holders_money(line) && !holds_any(after, labels::kPayoutWords);
 }
 // Whether a column's header names an organisation's account by its owner (성당 계좌, 공방 계좌,
 // 모임 통장, 동호회 회비 계좌) with no person, officer nor money paid out named in it (보호자
@@ -4394,38 +4383,6 @@ bool club_named(std::string_view s) {
 }
 }  // namespace
 
-namespace {
-// Whether a notice or a form asks its readers to pay dues or a service into the account under a
-// pay-in label (- 납부 계좌: 농협 ..., 회비 통장: ..., 결제 계좌 ...): the label's words back to the
-// number before it say money is paid in and none that it goes to or from the holder (money_flow),
-// an account's word ends them, a notice's or a form's head or a club stands in its block, no one
-// speaks on its line, and no person, officer or writer's own account is named on it (back to the
-// number before it) or after it.
-bool pay_in_notice(std::string_view text, const Span& run, std::string_view before,
-                   std::string_view after) {
-  static constexpr auto kPaidIn = labels::qualifiers_of<labels::MoneyFlow::paid_in>();
-  const std::string_view label = past_earlier_number(before);
-  if (!holds_any(label, kPaidIn) || money_flow(label) != Flow::organisations) return false;
-  static constexpr std::string_view kAccountWords[] = {labels::kAccountWord, "통장"};
-  std::size_t account = std::string_view::npos;
-  for (std::string_view w : kAccountWords)
-    if (const std::size_t at = label.rfind(w); at != std::string_view::npos)
-      account = account == std::string_view::npos ? at : std::max(account, at);
-  if (account == std::string_view::npos ||
-      !holds_any(label.substr(0, account), kPaidIn))
-    return false;
-  const std::string_view speaker = chat_speaker(text, run.byte_start).first,
-                         block = block_before(text, run),
-                         line = past_earlier_number(line_before(text, run, kIdentityReach));
-  return (speaker.empty() || holds_any(speaker, labels::kAccountWordsInside)) &&
-         (holds_any(block, labels::kNoticeHeadWords) || club_named(block)) &&
-         !names_a_person(line) && !names_a_person(after) && !held_by_a_named_person(after) &&
-         !bracket_holds_a_name(after) && !holds_any(line, labels::kClubOfficerWords) &&
-         !holds_any(after, labels::kClubOfficerWords) && !writers_own_account_named(line) &&
-         !in_a_persons_row(text, run);
-}
-}  // namespace
-
 bool owned_by_organisation(std::span<const std::uint8_t> d, std::string_view text, const Span& run,
                            const LabelSearch* labels) {
   if (is_landline(d)) {
@@ -4523,7 +4480,6 @@ bool owned_by_organisation(std::span<const std::uint8_t> d, std::string_view tex
   // pays into it and whoever the line names.
   if (collection_account_named(before) || organisation_account_key(before) ||
       english_organisation_account_named(before) ||
-      (!is_mobile_number(d) && pay_in_notice(text, run, before, after)) ||
       (!is_mobile_number(d) && organisation_speaks(text, run, after)) ||
       collection_account_named(labels->column_header(text)) ||
       (!is_mobile_number(d) && collection_account_named(label_line_above(text, run, before))))
@@ -4579,7 +4535,7 @@ bool owned_by_organisation(std::span<const std::uint8_t> d, std::string_view tex
   }
   // An organisation named on the line or speaking pays out to the holder (센터: 지원금 입금 계좌
   // ..., 고객 환전대금 입금 계좌): the account is the person's.
-  if (money_flow(past_earlier_number(before)) == Flow::holders) return false;
+  if (holders_money(past_earlier_number(before))) return false;
   return club || organisation_outside_banks(organisation_words(), before, true) ||
          organisation_outside_banks(organisation_words(), next_word(after), false);
 }

@@ -1342,11 +1342,6 @@ inline constexpr std::string_view kNoticeRequestWords[] = {
     "참고해",   "참고 바랍",       "참고바랍",         "참고하시",         "입금 바랍",
     "입금바랍", "입금하시기 바랍", "입금해 주시기 바랍", "입금해주시기 바랍", "납부 바랍",
     "납부바랍", "납부하시기 바랍", "납부해 주시기 바랍"};
-// Words heading a notice or a form that asks its readers to pay (the block of lines before an
-// account: [공지], 3월 정기모임 안내, 회비 납부 알림, 가입 신청서): an account under a pay-in label
-// there (회비 통장, 납부 계좌, 결제 계좌) is the one all its readers pay into, the organisation's.
-inline constexpr std::string_view kNoticeHeadWords[] = {"공지", "안내", "알림", "공고", "모집",
-                                                        "신청서"};
 // The writer's own account named in a message (제 계좌, 제 통장, 내 계좌): a person's, whoever
 // speaks.
 inline constexpr std::string_view kWritersOwnAccountWords[] = {"제 계좌", "제계좌", "제 통장", "제통장",
@@ -1547,34 +1542,31 @@ inline constexpr std::string_view kPaymentWord = "납부";
 // A club's officers named in the bracket right after 계좌 (회비 계좌(총무)): the dues go into that
 // officer's own account, whatever the club is.
 inline constexpr std::string_view kClubOfficerWords[] = {"총무", "회계", "회장"};
-// Which way an account's money goes, said by the words of its label or its message (입금 계좌
-// alone says nothing of whose account it is):
+// Words of an account's label or message that make it the holder's own (입금 계좌 alone says
+// nothing of whose account it is), whoever speaks, heads the paper or is named on its line:
 // - paid out to the holder: a seller's proceeds (판매 대금), a settlement, a refund, a
 //   compensation, a grant or a benefit paid (지원금, 지급받을 계좌), a currency exchange's
-//   proceeds (환전대금), an insurance claim (보험금), a scholarship, a dividend: the holder's own;
+//   proceeds (환전대금), an insurance claim (보험금), a scholarship, a dividend;
 // - drawn from the holder: a card's bill, an automatic debit, a withdrawal (카드대금 결제 계좌,
-//   자동이체 계좌, 출금 계좌): the payer's own;
-// - the holder named before the label (고객 환전대금 입금 계좌, 본인 입금 계좌): the person's, a
-//   whole word (not 고객센터);
-// - paid in as dues or for a service (회비 통장, 납부 계좌, 결제 계좌): the organisation's, read
-//   where a notice or a form asks its readers to pay (extend::pay_in_notice).
-// The first three win over the last.
-enum class MoneyFlow : std::uint8_t { paid_out, drawn, holder_named, paid_in };
+//   자동이체 계좌, 출금 계좌);
+// - the holder named before the label (고객 환전대금 입금 계좌, 본인 입금 계좌, a debit form's
+//   납부자 계좌, 입금자 계좌), as a whole word (not 고객센터).
+enum class MoneyFlow : std::uint8_t { paid_out, drawn, holder_named };
 struct AccountQualifier {
   std::string_view word;
   MoneyFlow flow;
 };
 inline constexpr AccountQualifier kAccountQualifiers[] = {
-    {"판매", MoneyFlow::paid_out},     {"정산", MoneyFlow::paid_out},
-    {"환급", MoneyFlow::paid_out},     {"환불", MoneyFlow::paid_out},
-    {"보상", MoneyFlow::paid_out},     {"지원", MoneyFlow::paid_out},
-    {"지급", MoneyFlow::paid_out},     {"환전", MoneyFlow::paid_out},
-    {"보험금", MoneyFlow::paid_out},   {"장학금", MoneyFlow::paid_out},
-    {"배당", MoneyFlow::paid_out},     {"카드대금", MoneyFlow::drawn},
-    {"자동이체", MoneyFlow::drawn},    {"자동납부", MoneyFlow::drawn},
-    {"출금", MoneyFlow::drawn},        {"고객", MoneyFlow::holder_named},
-    {"본인", MoneyFlow::holder_named}, {"회비", MoneyFlow::paid_in},
-    {"납부", MoneyFlow::paid_in},      {"결제", MoneyFlow::paid_in},
+    {"판매", MoneyFlow::paid_out},       {"정산", MoneyFlow::paid_out},
+    {"환급", MoneyFlow::paid_out},       {"환불", MoneyFlow::paid_out},
+    {"보상", MoneyFlow::paid_out},       {"지원", MoneyFlow::paid_out},
+    {"지급", MoneyFlow::paid_out},       {"환전", MoneyFlow::paid_out},
+    {"보험금", MoneyFlow::paid_out},     {"장학금", MoneyFlow::paid_out},
+    {"배당", MoneyFlow::paid_out},       {"카드대금", MoneyFlow::drawn},
+    {"자동이체", MoneyFlow::drawn},      {"자동납부", MoneyFlow::drawn},
+    {"출금", MoneyFlow::drawn},          {"고객", MoneyFlow::holder_named},
+    {"본인", MoneyFlow::holder_named},   {"납부자", MoneyFlow::holder_named},
+    {"입금자", MoneyFlow::holder_named}, {"결제자", MoneyFlow::holder_named},
 };
 // The qualifiers of one flow, in the table's order.
 template <MoneyFlow F>

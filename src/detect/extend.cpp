@@ -1689,7 +1689,7 @@ bool LabelSearch::only_in_other_cells(std::string_view text, const Span& span) c
     }
     bool comma = false;
     for (std::size_t k = from; k < to; ++k) {
-      if (text[k] == '\t' || text[k] == '|') return true;
+      if (text[k] == '\t' || text[k] == '|' || structure::drawn_bar_at(text, k)) return true;
       comma = comma || text[k] == ',';
     }
     const bool csv = comma && in_later_csv_cell(text, span, f.start);
@@ -1705,7 +1705,7 @@ bool LabelSearch::only_in_other_cells(std::string_view text, const Span& span) c
   std::size_t ls;
   const std::string_view line = lines_around(text, span.byte_start, span.byte_end, ls);
   return std::count(line.begin(), line.end(), '\t') >= 2 ||
-         std::count(line.begin(), line.end(), '|') >= 2 ||
+         std::count(line.begin(), line.end(), '|') >= 2 || structure::drawn_bars(line) >= 2 ||
          (by_gaps && structure::field_gaps(line) >= 3) ||
          (by_commas && std::count(line.begin(), line.end(), ',') >= 2);
 }

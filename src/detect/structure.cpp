@@ -858,8 +858,75 @@ void Reader::enclosing(std::string_view text, std::size_t start, std::vector<Pla
   enclosing_keys(text, start, out, rule::kEnclosingKey);
 }
 
-void Reader::places(std::string_view text, std::size_t start, std::size_t end,
+namespace {
+// The box-drawing characters (U+2500 to U+257F) that draw a cell's side, and the full-width bar
+// typed for one. The block's other characters draw rules and corners.
+constexpr char32_t kDrawnBars[] = {U'│', U'┃', U'┆', U'┇', U'┊', U'┋', U'╎', U'╏', U'║', U'｜'};
+constexpr char32_t kBoxDrawingFirst = 0x2500, kBoxDrawingLast = 0x257F;
+// The lead bytes of their UTF-8: E2 for the block, EF for the full-width bar. Each is three
+// bytes long.
+constexpr char kBoxLead = '\xE2', kFullWidthLead = '\xEF';
+constexpr std::size_t kDrawnBytes = 3;
+
+bool is_drawn_bar(char32_t c) {
+  return std::find(std::begin(kDrawnBars), std::end(kDrawnBars), c) != std::end(kDrawnBars);
+}
+// The character drawn at byte k: a drawn bar's or a box-drawing character's code point, or 0.
+char32_t drawn_at(std::string_view s, std::size_t k) {
+  if ((s[k] != kBoxLead && s[k] != kFullWidthLead) || k + kDrawnBytes > s.size()) return 0;
+  std::size_t next = k;
+  const char32_t c = utf8::decode(s, next);
+  return is_drawn_bar(c) || (c >= kBoxDrawingFirst && c <= kBoxDrawingLast) ? c : 0;
+}
+}  // namespace
+
+bool drawn_bar_at(std::string_view s, std::size_t k) {
+  const char32_t c = drawn_at(s, k);
+  return c != 0 && is_drawn_bar(c);
+}
+
+std::size_t drawn_bars(std::string_view line) {
+  std::size_t bars = 0;
+  for (const char lead : {kBoxLead, kFullWidthLead})
+    for (std::size_t k = line.find(lead); k != npos; k = line.find(lead, k + 1))
+      bars += drawn_bar_at(line, k);
+  return bars;
+}
+
+std::string_view Reader::drawn_as_ascii(std::string_view source) {
+  Drawn& d = drawn_;
+  if (d.data == source.data() && d.size == source.size())
+    return d.drawn ? std::string_view(d.text) : source;
+  d.data = source.data();
+  d.size = source.size();
+  d.drawn = false;
+  // A bar becomes a pipe and two spaces, the rest of the drawing dashes: as many bytes.
+  for (const char lead : {kBoxLead, kFullWidthLead})
+    for (std::size_t k = source.find(lead); k != npos; k = source.find(lead, k + 1)) {
+      const char32_t c = drawn_at(source, k);
+      if (c == 0) continue;
+      if (!std::exchange(d.drawn, true)) d.text.assign(source);
+      d.text.replace(k, kDrawnBytes, is_drawn_bar(c) ? "|  " : "---");
+    }
+  return d.drawn ? std::string_view(d.text) : source;
+}
+
+void Reader::places(std::string_view source, std::size_t start, std::size_t end,
                     std::vector<Place>& out) {
+  const std::string_view text = drawn_as_ascii(source);
+  const std::size_t first = out.size();
+  places_in(text, start, end, out);
+  if (text.data() == source.data()) return;
+  // A place read in the drawn text may begin after a pipe inside a character of the source:
+  // it begins at the next character there, and ends before one it would cut.
+  for (auto p = out.begin() + static_cast<std::ptrdiff_t>(first); p != out.end(); ++p) {
+    while (p->from < p->to && !utf8::is_boundary(source, p->from)) ++p->from;
+    while (p->to > p->from && !utf8::is_boundary(source, p->to)) --p->to;
+  }
+}
+
+void Reader::places_in(std::string_view text, std::size_t start, std::size_t end,
+                       std::vector<Place>& out) {
   const std::size_t ls = line_start(text, start);
   const std::size_t le = line_end(text, end);
   const auto [tag_from, tag_to] = xml_start_tag(text, start);

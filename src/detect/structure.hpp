@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -48,6 +49,12 @@ char row_delimiter(std::string_view line);
 // The gaps of two spaces or more, or of a tab, between fields of a line (a report's row).
 std::size_t field_gaps(std::string_view line);
 
+// Whether a character that draws a cell's side stands at byte k (│, ┃, ║, the full-width ｜): a
+// form drawn with box characters parts its cells with them as a pipe table does with pipes.
+bool drawn_bar_at(std::string_view s, std::size_t k);
+// How many such characters the line holds.
+std::size_t drawn_bars(std::string_view line);
+
 // Bytes [from, to) of the text where labels of the value may stand, at a label distance.
 struct Place {
   std::size_t from, to;
@@ -69,6 +76,20 @@ class Reader {
   void enclosing(std::string_view text, std::size_t start, std::vector<Place>& out) const;
 
  private:
+  // places() on the text as drawn_as_ascii gives it.
+  void places_in(std::string_view text, std::size_t start, std::size_t end,
+                 std::vector<Place>& out);
+  // A form drawn with box characters (│ 생년월일 │ 1946.12.23 │ 1953.4.5 │) is a pipe table: the
+  // source with its drawn bars written as pipes and the rest of its drawing as dashes, byte for
+  // byte, so that places found in it stand where they do in the source. The source itself when
+  // it draws nothing.
+  std::string_view drawn_as_ascii(std::string_view source);
+  struct Drawn {
+    const char* data = nullptr;
+    std::size_t size = 0;
+    bool drawn = false;
+    std::string text;
+  } drawn_;
   bool column_header(std::string_view text, std::size_t ls, std::size_t le, std::size_t start,
                      std::vector<Place>& out);
   bool fixed_width_header(std::string_view text, std::size_t ls, std::size_t le, std::size_t start,

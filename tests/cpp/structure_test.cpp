@@ -69,6 +69,9 @@ TEST(StructureReader, KeptReadingsAgreeWithAFreshReaderInAnyOrder) {
       "조태영,2017.04.19,\n",
       "NO  NAME  DOB  PASSPORT  PHONE\n11895  SEO HANEUL  1960.06.06  S81393177  010-3877-4779\n"
       "11896  KIM MIN JUN  1961.07.28    010-2231-9087\n11897  PARK JI  1990.09.28  G42118382\n",
+      // A form drawn with box characters, a header over its rows and a row label before them.
+      "┌──────┬──────┐\n│ 구분 │ 본인 │ 배우자 │\n├──────┼──────┤\n│ 생년월일 │ 1946.12.23 │ "
+      "1953.4.5 │\n║ 휴대폰 ║ 010-1234-5678 ║ - ║ 010-9876-5432 ║\n└──────┴──────┘\n",
   };
   for (std::string_view text : texts) {
     const auto values = numbers(text);
@@ -179,6 +182,29 @@ TEST(StructureReader, LineEndingsAndRowsAbove) {
             (V{"context.column_header:계좌@0", "context.row_label:홍@1"}));
   EXPECT_EQ(first_places("이름,연락처\n홍,010-1234-5678,110-222-333333\n", "110"),
             (V{"context.row_label:홍@1", "context.label_line:이름,연락처@1"}));
+}
+
+TEST(StructureReader, AFormDrawnWithBoxCharactersIsReadAsAPipeTable) {
+  using V = std::vector<std::string>;
+  // The row's first cell heads each of its cells, empty ones and dashes between them; the places
+  // begin and end at the source's characters, the bars left out.
+  const std::string_view compared = "생년월일 │ 1946년 12월 23일 │ - │ 1953.4.5 ┃ 해당 없음 ┃ 690218";
+  for (std::string_view value : {"1946", "1953.4.5", "690218"})
+    EXPECT_EQ(first_places(compared, value), V{"context.row_label:생년월일 @1"}) << value;
+  // The full-width bar, and bars drawn as the first cell's frame.
+  EXPECT_EQ(first_places("║ 여권 ║ M123 ║ R11938400 ║", "11938400"), V{"context.row_label:여권 @1"});
+  EXPECT_EQ(first_places("DOB ｜ 1946-12-23 ｜ 1953-04-05", "1953"), V{"context.row_label:DOB @1"});
+  // A header over drawn rows, across the rule drawn under it, names its columns.
+  const std::string_view table =
+      "┌────┬────┬────┐\n│ 이름 │ 생년월일 │ 연락처 │\n├────┼────┼────┤\n"
+      "│ 김철수 │ 1972.3.8 │ 010-2234-5567 │\n│ 이영희 │ 1975.10.21 │ 010-3321-4456 │\n";
+  EXPECT_EQ(first_places(table, "1975"),
+            (V{"context.column_header: 생년월일 @0", "context.row_label:이영희 @1"}));
+  EXPECT_EQ(first_places(table, "010-3321"),
+            (V{"context.column_header: 연락처 @0", "context.row_label:이영희 @1"}));
+  // Box characters that part no cells (a line's rule, an arrow) leave a line of prose as it was.
+  EXPECT_EQ(first_places("생년월일은 ─ 1946.12.23 이고 → 1953.4.5", "1953"),
+            first_places("생년월일은 - 1946.12.23 이고 → 1953.4.5", "1953"));
 }
 
 }  // namespace

@@ -1,0 +1,133 @@
+"""The thorough mode on forms that compare people: a row's label first, then one cell per person,
+empty cells, dashes and 해당 없음 between them. Drawn with box characters (│, ┃, ║, the full-width
+｜) the form is read as a pipe table is: the row's label heads every cell of its row, and a
+header drawn over the rows names their columns. Each group compares the whole outcome under
+Config.thorough() and Config(); the properties say that any number of cells, empty or not, keep
+their row's label, and that box characters anywhere leave spans exact and masks reversible."""
+import os
+
+from hypothesis import HealthCheck, given, settings
+from hypothesis import strategies as st
+
+import norvane
+from norvane import Config
+from thorough_checks import assert_exact_and_reversible, found_thorough
+
+LD, EL, ROW, COLUMN = ("context.letter_distance", "context.extra_label", "context.row_label",
+                       "context.column_header")
+KOREAN_DATE, SEPARATED = "birth.korean_date", "birth.separated_date"
+
+
+def value(kind, text, rule, *extensions):
+    return (kind, text, rule, list(extensions))
+
+
+def default_found(text):
+    return [(f.entity, f.text(text)) for f in norvane.detect(text, Config()).findings]
+
+
+# The form, what thorough finds in it, and what Config() finds.
+DRAWN_ROWS = [
+    # The label's own walk reaches the first cell; the row's label the cells after it, past a
+    # dash, an empty cell or 해당 없음.
+    ("생년월일 │ 1946년 12월 23일 │ 1953년 4월 5일 │ 1950.07.11",
+     [value("birth_date", "1946년 12월 23일", KOREAN_DATE, KOREAN_DATE, LD, ROW),
+      value("birth_date", "1953년 4월 5일", KOREAN_DATE, KOREAN_DATE, ROW),
+      value("birth_date", "1950.07.11", "birth.yyyymmdd", ROW)], []),
+    ("생일 │ - │ 1986.8.11 │ 690218",
+     [value("birth_date", "1986.8.11", SEPARATED, SEPARATED, LD),
+      value("birth_date", "690218", "birth.yymmdd", ROW)], []),
+    ("PASSPORT │ M960L7001 │ R11938400 │ 해당 없음",
+     [value("passport", "M960L7001", "passport.current", "passport.current", EL),
+      value("passport", "R11938400", "passport.shape", ROW)], []),
+    ("║ 주민번호 ║ 610203-1234567 ║ 해당 없음 ║ 640709-2234567 ║",
+     [value("resident", "610203-1234567", "resident.recent", "resident.recent", LD),
+      value("resident", "640709-2234567", "resident.korean_13", ROW)],
+     [("resident", "610203-1234567"), ("resident", "640709-2234567")]),
+    ("운전면허 │ 11-92-123456-71 │ - │ 12-05-654321-90",
+     [value("driver_license", "11-92-123456-71", "license.12", LD),
+      value("driver_license", "12-05-654321-90", "license.12", ROW)],
+     [("driver_license", "11-92-123456-71")]),
+    # The full-width bar typed for a cell's side.
+    ("DOB ｜ 1946-12-23 ｜ 1953-04-05 ｜ 1950-07-11",
+     [value("birth_date", "1946-12-23", "birth.yyyymmdd", EL),
+      value("birth_date", "1953-04-05", "birth.yyyymmdd", ROW),
+      value("birth_date", "1950-07-11", "birth.yyyymmdd", ROW)], []),
+    # A whole form with its frame, a header of roles over the rows.
+    ("┌────────┬──────────────┬──────────────┐\n"
+     "│ 구분     │ 신청인        │ 배우자        │\n"
+     "├────────┼──────────────┼──────────────┤\n"
+     "│ 생년월일 │ 1946.12.23   │ 1943.05.02   │\n"
+     "│ 연락처   │ 010-2231-4456 │ 없음         │\n"
+     "│ 여권번호 │ M12345678    │ M87654321    │\n"
+     "└────────┴──────────────┴──────────────┘",
+     [value("birth_date", "1946.12.23", "birth.yyyymmdd", LD, ROW),
+      value("birth_date", "1943.05.02", "birth.yyyymmdd", ROW),
+      value("phone", "010-2231-4456", "phone.mobile_11", LD),
+      value("passport", "M12345678", "passport.shape", LD),
+      value("passport", "M87654321", "passport.shape", ROW)],
+     [("phone", "010-2231-4456"), ("passport", "M12345678")]),
+    # A header drawn over the rows names each row's cells, the second row's too.
+    ("│ 이름 │ 생년월일 │ 연락처 │\n│ 김철수 │ 1972.3.8 │ 010-2234-5567 │\n"
+     "│ 이영희 │ 1975.10.21 │ 010-3321-4456 │",
+     [value("birth_date", "1972.3.8", SEPARATED, SEPARATED, COLUMN),
+      value("phone", "010-2234-5567", "phone.mobile_11", COLUMN),
+      value("birth_date", "1975.10.21", "birth.yyyymmdd", COLUMN),
+      value("phone", "010-3321-4456", "phone.mobile_11", COLUMN)],
+     [("phone", "010-2234-5567"), ("phone", "010-3321-4456")]),
+    # A row of dates that no birth label heads stays unread, as a header of other dates does.
+    ("가입일 │ 2020.1.2 │ 2021.3.4 │ 2022.5.6", [], []),
+    ("│ 성명 │ 김영자 │ 박철수 │\n│ 예약일 │ 2024.5.6 │ 2024.7.8 │", [], []),
+]
+
+
+def test_a_drawn_rows_label_heads_every_cell_whole_outcome():
+    outcomes = [(found_thorough(t), default_found(t)) for t, _, _ in DRAWN_ROWS]
+    assert outcomes == [(expected, default) for _, expected, default in DRAWN_ROWS]
+    for text, _, _ in DRAWN_ROWS:
+        assert_exact_and_reversible(text)
+
+
+# The same rows in pipes, tabs and commas: the label reaches as far in each.
+def test_a_rows_label_reaches_as_far_whatever_parts_its_cells():
+    cells = ["1946년 12월 23일", "", "-", "1953.4.5", "해당 없음", "690218"]
+    dates = ["1946년 12월 23일", "1953.4.5", "690218"]
+    for bar in (" │ ", " ┃ ", " ║ ", " ｜ ", " | ", "\t"):
+        text = bar.join(["생년월일", *cells])
+        assert [f[1] for f in found_thorough(text)] == dates, repr(text)
+
+
+# A row's label, then cells of dates, dashes, empty cells and 해당 없음 in any number and order.
+CELL_FILLERS = ["", "-", "해당 없음", "없음", "N/A"]
+BIRTH_DATES = ["1946.12.23", "1953년 4월 5일", "690218", "1979.1.2", "1950-07-11", "2001. 3. 15"]
+BARS = ["│", "┃", "║", "｜", "|"]
+row_cells = st.lists(st.one_of(st.sampled_from(CELL_FILLERS), st.sampled_from(BIRTH_DATES)),
+                     min_size=1, max_size=8)
+
+
+@settings(max_examples=int(os.environ.get("NORVANE_ROW_EXAMPLES", "150")), deadline=None,
+          suppress_health_check=[HealthCheck.too_slow])
+@given(st.sampled_from(["생년월일", "생일", "DOB"]), row_cells, st.sampled_from(BARS),
+       st.booleans())
+def test_every_date_cell_of_a_birth_row_is_found(label, cells, bar, framed):
+    text = f" {bar} ".join([label, *cells])
+    if framed:
+        text = f"{bar} {text} {bar}"
+    expected = [c for c in cells if c in BIRTH_DATES]
+    found = [f for f in found_thorough(text) if f[0] == "birth_date"]
+    assert [f[1] for f in found] == expected
+    assert_exact_and_reversible(text)
+
+
+# Hostile forms: box characters of the whole block, bars and the characters the row and column
+# readers look at, in any order, at the text's ends too.
+BOX_PIECES = ["│", "┃", "║", "｜", "─", "┼", "┌", "┐", "└", "┘", "├", "┤", "═", "╬", "╎", "|", ",", "\t",
+              "\n", " ", "  ", '"', "생년월일", "연락처", "1946.12.23", "010-1234-5678", "M12345678",
+              "-", "해당 없음", "가", "1", "→", "…"]
+hostile_forms = st.lists(st.sampled_from(BOX_PIECES), max_size=30).map("".join)
+
+
+@settings(max_examples=300, deadline=None, suppress_health_check=[HealthCheck.too_slow])
+@given(hostile_forms)
+def test_box_characters_anywhere_keep_spans_exact_and_masks_reversible(text):
+    assert_exact_and_reversible(text)

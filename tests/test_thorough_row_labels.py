@@ -131,3 +131,54 @@ hostile_forms = st.lists(st.sampled_from(BOX_PIECES), max_size=30).map("".join)
 @given(hostile_forms)
 def test_box_characters_anywhere_keep_spans_exact_and_masks_reversible(text):
     assert_exact_and_reversible(text)
+
+
+# Spaced groups before a number that ends the row: an account or a phone in three groups, then a
+# lot's or a room's number, an amount or a count. The row, what thorough finds, what Config() finds.
+SPACED_BEFORE_A_NUMBER = [
+    ("3. 2024.05.02 김민지 받는 계좌 110 234 567890 223-34번지",
+     [value("bank_account", "110 234 567890", "account.length", EL)], []),
+    ("12. 05/03 박지훈 받는 계좌 신한 1002 345 678901 35000",
+     [value("bank_account", "1002 345 678901", "account.length", "context.bank_name", EL)], []),
+    ("- 환불 계좌: 123 45 678901 2건 350,000원",
+     [value("bank_account", "123 45 678901", "account.length", EL)], []),
+    ("1) 홍길동 H.P 02 334 5678 301호", [value("phone", "02 334 5678", "phone.seoul", EL)],
+     [("business_registration", "334 5678 301")]),
+    ("박정수 / 주소 충남 서산시 / H.P 031 334 5678 223번지",
+     [value("phone", "031 334 5678", "phone.landline", EL)],
+     [("business_registration", "334 5678 223")]),
+    ("김영희\tH.P 010 3345 7789\t223-34번지",
+     [value("phone", "010 3345 7789", "phone.mobile_11", EL)], []),
+    # An account in four spaced groups keeps its short last group.
+    ("ㅇㅋ 환불계좌 056 4291 4177 87", [value("bank_account", "056 4291 4177 87", "account.length", EL)], []),
+    ("입금계좌 수협 0940 5397 9133 1 2026.07.20 지급",
+     [value("bank_account", "0940 5397 9133 1", "account.length", "context.bank_name", EL)], []),
+]
+
+
+def test_spaced_groups_end_before_the_rows_last_number_whole_outcome():
+    outcomes = [(found_thorough(t), default_found(t)) for t, _, _ in SPACED_BEFORE_A_NUMBER]
+    assert outcomes == [(expected, default) for _, expected, default in SPACED_BEFORE_A_NUMBER]
+    for text, _, _ in SPACED_BEFORE_A_NUMBER:
+        assert_exact_and_reversible(text)
+
+
+def test_the_thorough_separator_pass_ends_three_whole_spaced_groups_before_a_rows_number():
+    # Thorough text, then the default's: three spaced groups of a whole value's shape end before
+    # a number of four digits or more, or one with its own mark; a group of three digits at most
+    # may be a longer value's last and still joins. A count or an address's number ends its field
+    # after any number.
+    cases = [
+        ("110 234 567890 223-34번지", "110234567890 22334번지", "11023456789022334번지"),
+        ("1002 345 678901 35000", "1002345678901 35000", "100234567890135000"),
+        ("02 334 5678 301호", "023345678 301호", "023345678301호"),
+        ("110 234 567890 1203-1호", "110234567890 12031호", "11023456789012031호"),
+        ("789 913 325839 7", "7899133258397", "7899133258397"),
+        ("056 4291 4177 87", "0564291417787", "0564291417787"),
+        ("010 3345 7789 12", "0103345778912", "0103345778912"),
+        # Four groups before the number, or a group joined by a mark: not three whole spaced ones.
+        ("79 1234 5678 9 35000", "7912345678935000", "7912345678935000"),
+        ("110-234 567890 35000", "11023456789035000", "11023456789035000"),
+    ]
+    assert [(text, norvane.normalize(text, Config.thorough()).text, norvane.normalize(text, Config()).text)
+            for text, _, _ in cases] == cases

@@ -244,7 +244,8 @@ def test_no_value_the_default_settings_find_is_silently_lost_in_a_row(row):
 # Hostile rows: the characters the field readers look at, in any order, at the text's ends too.
 ROW_PIECES = ["0", "1", "9", "12", "010", "82", "00", "+", "-", ".", ",", "/", ":", "~", " ", "  ", "\t", "%",
               "％", "원", "만원", "kg", "㎏", "*", "X", "(", ")", "M", "·", "가", "\n", "581204-1184181",
-              "489,000", "09:30", "9/3", "M511K0351", "1942.03.26", "1986. 7. 6"]
+              "489,000", "09:30", "9/3", "M511K0351", "1942.03.26", "1986. 7. 6", "번지", "호", "건",
+              "110 234 567890", "02 334 5678", "223-34", "35000"]
 hostile_rows = st.lists(st.sampled_from(ROW_PIECES), max_size=24).map("".join)
 SEPARATOR_CHARS = str.maketrans("", "", " \t(),-.·")
 

@@ -266,6 +266,39 @@ bool calling_code_ends_at(std::string_view s, std::size_t e) {
          code == kKoreasCallingCode;
 }
 
+// Whether the groups of a whole value of three groups written with single spaces (110 234
+// 567890, 010 3345 7789, 02 334 5678) end at e.
+constexpr std::size_t kSpacedGroups = 3, kWidestGroup = 7;
+bool spaced_whole_value_ends_at(std::string_view s, std::size_t e) {
+  std::uint8_t widths[kSpacedGroups];
+  std::size_t k = e;
+  for (std::size_t g = kSpacedGroups; g-- > 0;) {
+    const std::size_t end = k;
+    while (k > 0 && end - k <= kWidestGroup && digit_at(s, k - 1)) --k;
+    if (end - k < 2 || end - k > kWidestGroup) return false;
+    widths[g] = static_cast<std::uint8_t>(end - k);
+    if (g == 0) break;
+    if (k < 2 || s[k - 1] != ' ' || !digit_at(s, k - 2)) return false;
+    --k;
+  }
+  if (k > 0 && digit_like_byte(s, k - 1)) return false;
+  return std::any_of(std::begin(kWholeShapes), std::end(kWholeShapes), [&](const WholeShape& w) {
+    return std::equal(widths, widths + kSpacedGroups, w.widths) && (!w.leading_zero || s[k] == '0');
+  });
+}
+// A number after the gap [i, v) that follows such a value and is no last group of a longer one:
+// the last group of a value in four (056 4291 4177 87, 789 913 325839 7, 3-6-2-3) has three
+// digits at most, and none its own mark. A row's next field: 110 234 567890 223-34,
+// 02 334 5678 35000.
+constexpr std::size_t kLongestLastGroup = 3;
+bool number_after_spaced_value(std::string_view s, std::size_t i, std::size_t v) {
+  std::size_t k = v;
+  while (digit_at(s, k)) ++k;
+  const bool own_mark = k < s.size() && grouped_value_mark(s[k]) && digit_at(s, k + 1);
+  return (k - v > kLongestLastGroup || own_mark) && s.substr(i, v - i) == " " &&
+         spaced_whole_value_ends_at(s, i);
+}
+
 // Whether such a value begins after the gap [i, v) (5604 8764 7593 8249 065-99-51679), unless a
 // calling code before the gap leads it (+82 010-8593-9980).
 bool grouped_value_after(std::string_view s, std::size_t i, std::size_t v) {
@@ -305,9 +338,12 @@ bool clock_after(std::string_view s, std::size_t, std::size_t v) {
          digit_at(s, colon + 2) && !digit_at(s, colon + 3);
 }
 
-// The words and signs a row writes right after an amount or a measure (489000원, 12.5%, 73kg).
-// No group of a number is followed by one.
-constexpr std::string_view kQuantityUnits[] = {"원", "만원", "천원", "%", "％", "kg", "KG", "㎏"};
+// The words and signs a row writes right after an amount, a measure, a count or an address's
+// number (489000원, 12.5%, 73kg, 2건, 12박스, 301호, 223-34번지). No group of a number is followed
+// by one.
+constexpr std::string_view kQuantityUnits[] = {"원", "만원", "천원", "%",  "％", "kg", "KG", "㎏",
+                                               "건", "개",   "명",   "박스", "회", "번지", "호", "동",
+                                               "층"};
 
 // Whether the three digits at k begin the next field's number rather than an amount's thousands:
 // a value written whole with its own marks (91,010-5555-6666, 55,123-45-67890), or a telephone
@@ -321,7 +357,8 @@ bool next_fields_number_at(std::string_view s, std::size_t k) {
 }
 
 // An amount with thousands' separators (489,000, 9,000원) or any number with a unit after it
-// (489000원, 12.5%, 73kg) begins after the gap [i, v).
+// (489000원, 12.5%, 73kg, 2건), a lot's or a room's number in two parts too (223-34번지,
+// 1203-1호), begins after the gap [i, v).
 bool quantity_after(std::string_view s, std::size_t, std::size_t v) {
   constexpr std::size_t kThousands = 3;
   std::size_t k = v;
@@ -333,7 +370,7 @@ bool quantity_after(std::string_view s, std::size_t, std::size_t v) {
       k += kThousands + 1, grouped = true;
     if (grouped) return true;
   }
-  if (k < s.size() && s[k] == '.' && digit_at(s, k + 1))
+  if (k < s.size() && (s[k] == '.' || s[k] == '-') && digit_at(s, k + 1))
     for (++k; digit_at(s, k);) ++k;
   for (std::string_view unit : kQuantityUnits)
     if (s.substr(k, unit.size()) == unit) return true;
@@ -354,6 +391,7 @@ constexpr RowField kRowFields[] = {
     {whole_date_ends_at, whole_date_after, true},  // 생일 1942.03.26 12:00, 2001/02/13 - 62,200원
     {whole_passport_ends_at, nullptr},             // 여권 M511K0351 870,500원
     {grouped_value_ends_at, grouped_value_after},  // 581204-1184181 010-9426-7193
+    {nullptr, number_after_spaced_value},          // 110 234 567890 223-34, 02 334 5678 35000
     {month_day_ends_at, month_day_after},          // 9/3 5604 8764 7593 8249 3/12
     {clock_ends_at, clock_after},                  // 08:30 010 5639 5129 09:30~17:00
     {nullptr, quantity_after},                     // 010 5639 5129 489,000원, 12.5%, 73kg

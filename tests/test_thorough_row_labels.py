@@ -6,12 +6,13 @@ Config.thorough() and Config(); the properties say that any number of cells, emp
 their row's label, and that box characters anywhere leave spans exact and masks reversible."""
 import os
 
+import pytest
 from hypothesis import HealthCheck, given, settings
 from hypothesis import strategies as st
 
 import norvane
 from norvane import Config
-from thorough_checks import assert_exact_and_reversible, found_thorough
+from thorough_checks import assert_exact_and_reversible, found_thorough, vetoed_thorough
 
 LD, EL, ROW, COLUMN = ("context.letter_distance", "context.extra_label", "context.row_label",
                        "context.column_header")
@@ -182,3 +183,42 @@ def test_the_thorough_separator_pass_ends_three_whole_spaced_groups_before_a_row
     ]
     assert [(text, norvane.normalize(text, Config.thorough()).text, norvane.normalize(text, Config()).text)
             for text, _, _ in cases] == cases
+
+
+# A person's ledger row: a name heading it as a field of its own, a sole trader's registration, a
+# landline under a bare telephone cue. The line is the person's; a shop's or an office's name or
+# an office's word on the value leaves it the business's. The row, thorough's findings, its
+# vetoed numbers.
+BUSINESS = value("business_registration", "104-04-57064", "business.10", LD)
+PERSONS_LEDGER_ROWS = [
+    ("손가은  사업자 104-04-57064  신한 110-234-567890  tel 041-671-9989  665.0kg",
+     [BUSINESS, value("bank_account", "110-234-567890", "account.length", "context.bank_name"),
+      value("phone", "041-671-9989", "phone.landline", EL)], {}),
+    ("손가은\t사업자 104-04-57064\ttel 041-671-9989\t665.0kg",
+     [BUSINESS, value("phone", "041-671-9989", "phone.landline", EL)], {}),
+    ("박소연 / 사업자 104-04-57064 / 전화 041-671-9989",
+     [BUSINESS, value("phone", "041-671-9989", "phone.landline", LD)], {}),
+    ("한빛상회  사업자 104-04-57064  tel 041-671-9989", [BUSINESS], {"041-671-9989": "company_number"}),
+    ("이마트  사업자 104-04-57064  tel 041-671-9989", [BUSINESS], {"041-671-9989": "company_number"}),
+    ("박서준  사업자 104-04-57064  사무실 041-671-9989", [BUSINESS], {"041-671-9989": "company_number"}),
+]
+
+
+def test_a_landline_in_a_persons_ledger_row_is_theirs_whole_outcome():
+    outcomes = [(found_thorough(t), vetoed_thorough(t)) for t, _, _ in PERSONS_LEDGER_ROWS]
+    assert outcomes == [(expected, vetoed) for _, expected, vetoed in PERSONS_LEDGER_ROWS]
+
+
+# A CSV row's header names its column across empty fields and quoted fields holding commas, for
+# every kind a label decides (an e-mail needs none).
+COLUMN_VALUES = [("생년월일", "2012.12.27", "birth_date"), ("여권번호", "M12345678", "passport"),
+                 ("면허번호", "11-92-123456-71", "driver_license"), ("계좌번호", "110-234-567890", "bank_account"),
+                 ("주민번호", "800102-1234567", "resident"),
+                 ("사업자번호", "450-02-30299", "business_registration"), ("생일", "690218", "birth_date")]
+
+
+@pytest.mark.parametrize("header,cell,kind", COLUMN_VALUES)
+def test_a_csv_header_reaches_its_column_across_empty_and_quoted_fields(header, cell, kind):
+    for first, second in [("", ""), ('"서울, 강남"', ""), ('"a,b,c"', '"x, y"'), ("", '""')]:
+        text = f"번호,이름,메모,비고,{header},차량\n2,박예은,{first},{second},{cell},T65"
+        assert [(f[0], f[1], COLUMN in f[3]) for f in found_thorough(text)] == [(kind, cell, True)], text

@@ -4320,11 +4320,32 @@ bool office_named_nearest(std::string_view text, const Span& run, const LabelSea
   return names_office(own_field_before(past_earlier_number(line_before(text, run, kDeskReach)))) ||
          names_office(bracketed(line_after(text, run))) || under_office_column(text, labels);
 }
-// Whether a landline's row makes it a person's: a registration number on the row, unless the
-// nearest label names an office, which decides in a person's row as on a line with no person
-// (1) 홍*동 외국인등록번호 ... 접수처 043-...).
+// Whether the row of the number at `run` begins with a person's full name in a field of its own,
+// parted from the rest by a tab, two spaces, a bar or a slash (손가은  사업자 104-04-57064  tel
+// 041-..., 김영수\t폰 064-...): a ledger's row of a person, a sole trader's too.
+bool row_headed_by_a_name(std::string_view text, const Span& run) {
+  constexpr std::size_t kRowReach = 200;  // bytes: a ledger's name, numbers and words before it
+  const std::string_view row = line_before(text, run, kRowReach);
+  if (row.size() == kRowReach && run.byte_start > kRowReach &&
+      text[run.byte_start - kRowReach - 1] != '\n')
+    return false;
+  const std::size_t from = row.find_first_not_of(' ');
+  if (from == std::string_view::npos) return false;
+  constexpr std::string_view kFieldMarks[] = {"\t", "  ", " | ", " / "};
+  std::size_t to = std::string_view::npos;
+  for (std::string_view mark : kFieldMarks) to = std::min(to, row.find(mark, from));
+  if (to == std::string_view::npos) return false;
+  const std::string_view name = row.substr(from, to - from);
+  constexpr bool kUntitled = false;
+  return name_cell(name) && person_name(name, 0, name.size(), kUntitled) &&
+         !organisation_words().in(name) && !ends_in_business_word(name);
+}
+// Whether a landline's row makes it a person's: a registration number on the row, or a person's
+// name heading it, unless the nearest label names an office, which decides in a person's row as
+// on a line with no person (1) 홍*동 외국인등록번호 ... 접수처 043-...).
 bool persons_row_owns_line(std::string_view text, const Span& run, const LabelSearch* labels) {
-  return in_a_persons_row(text, run) && !office_named_nearest(text, run, labels);
+  return (in_a_persons_row(text, run) || row_headed_by_a_name(text, run)) &&
+         !office_named_nearest(text, run, labels);
 }
 // Whether a landline under a person's generic label (연락처) is an office's all the same: an
 // office's label in its own field right before it (연락처: 【교무실】 043-..., 연락처 - 대표전화：),

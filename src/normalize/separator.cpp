@@ -338,12 +338,12 @@ bool clock_after(std::string_view s, std::size_t, std::size_t v) {
          digit_at(s, colon + 2) && !digit_at(s, colon + 3);
 }
 
-// The words and signs a row writes right after an amount, a measure, a count or an address's
-// number (489000원, 12.5%, 73kg, 2건, 12박스, 301호, 223-34번지). No group of a number is followed
-// by one.
-constexpr std::string_view kQuantityUnits[] = {"원", "만원", "천원", "%",  "％", "kg", "KG", "㎏",
-                                               "건", "개",   "명",   "박스", "회", "번지", "호", "동",
-                                               "층"};
+// The words and signs a row writes right after an amount or a measure (489000원, 12.5%, 73kg).
+// No group of a number is followed by one.
+constexpr std::string_view kQuantityUnits[] = {"원", "만원", "천원", "%", "％", "kg", "KG", "㎏"};
+// The words a row writes right after a count or an address's number, a word of their own (2건,
+// 12박스, 301호, 223-34번지; 3개월 and 2호선 say other things).
+constexpr std::string_view kCountUnits[] = {"건", "개", "명", "박스", "회", "번지", "호", "동", "층"};
 
 // Whether the three digits at k begin the next field's number rather than an amount's thousands:
 // a value written whole with its own marks (91,010-5555-6666, 55,123-45-67890), or a telephone
@@ -356,8 +356,8 @@ bool next_fields_number_at(std::string_view s, std::size_t k) {
           digit_at(s, k + kFirstGroup + 1));
 }
 
-// An amount with thousands' separators (489,000, 9,000원) or any number with a unit after it
-// (489000원, 12.5%, 73kg, 2건), a lot's or a room's number in two parts too (223-34번지,
+// An amount with thousands' separators (489,000, 9,000원), any number with a unit after it
+// (489000원, 12.5%, 73kg), or a count or an address's number, in two parts too (2건, 223-34번지,
 // 1203-1호), begins after the gap [i, v).
 bool quantity_after(std::string_view s, std::size_t, std::size_t v) {
   constexpr std::size_t kThousands = 3;
@@ -370,10 +370,16 @@ bool quantity_after(std::string_view s, std::size_t, std::size_t v) {
       k += kThousands + 1, grouped = true;
     if (grouped) return true;
   }
-  if (k < s.size() && (s[k] == '.' || s[k] == '-') && digit_at(s, k + 1))
+  const std::size_t digits_end = k;
+  if (k < s.size() && s[k] == '.' && digit_at(s, k + 1))
     for (++k; digit_at(s, k);) ++k;
   for (std::string_view unit : kQuantityUnits)
     if (s.substr(k, unit.size()) == unit) return true;
+  k = digits_end;
+  if (k < s.size() && s[k] == '-' && digit_at(s, k + 1))
+    for (++k; digit_at(s, k);) ++k;
+  for (std::string_view unit : kCountUnits)
+    if (s.substr(k, unit.size()) == unit && unicode::syllable_at(s, k + unit.size()) < 0) return true;
   return false;
 }
 

@@ -82,13 +82,6 @@ DRAWN_ROWS = [
 ]
 
 
-def test_a_drawn_rows_label_heads_every_cell_whole_outcome():
-    outcomes = [(found_thorough(t), default_found(t)) for t, _, _ in DRAWN_ROWS]
-    assert outcomes == [(expected, default) for _, expected, default in DRAWN_ROWS]
-    for text, _, _ in DRAWN_ROWS:
-        assert_exact_and_reversible(text)
-
-
 # The same rows in pipes, tabs and commas: the label reaches as far in each.
 def test_a_rows_label_reaches_as_far_whatever_parts_its_cells():
     cells = ["1946년 12월 23일", "", "-", "1953.4.5", "해당 없음", "690218"]
@@ -157,10 +150,12 @@ SPACED_BEFORE_A_NUMBER = [
 ]
 
 
-def test_spaced_groups_end_before_the_rows_last_number_whole_outcome():
-    outcomes = [(found_thorough(t), default_found(t)) for t, _, _ in SPACED_BEFORE_A_NUMBER]
-    assert outcomes == [(expected, default) for _, expected, default in SPACED_BEFORE_A_NUMBER]
-    for text, _, _ in SPACED_BEFORE_A_NUMBER:
+# A drawn row's label heads every cell; spaced groups end before the row's last number.
+@pytest.mark.parametrize("rows", [DRAWN_ROWS, SPACED_BEFORE_A_NUMBER], ids=["drawn_rows", "spaced_groups"])
+def test_rows_whole_outcome(rows):
+    outcomes = [(found_thorough(t), default_found(t)) for t, _, _ in rows]
+    assert outcomes == [(expected, default) for _, expected, default in rows]
+    for text, _, _ in rows:
         assert_exact_and_reversible(text)
 
 

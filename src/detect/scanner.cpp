@@ -7,11 +7,16 @@
 #include "error/interrupt.hpp"
 #include "normalize/unicode.hpp"
 #include "span/bit_count.hpp"
+#include "span/cpu_features.hpp"
 #include "span/pages.hpp"
 #include "span/utf8.hpp"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#endif
+#if defined(__x86_64__)
+#include <immintrin.h>
+#define NORVANE_WIDE_SKIP 1
 #endif
 
 namespace norvane {
@@ -29,6 +34,9 @@ inline bool is_domain_char(unsigned char c) { return is_alnum(c) || c == '-' || 
 // Where a shape can be noticed: every digit run holds a digit or an "X" (its "*" and "x"
 // are found by looking back), every passport starts with a capital, every e-mail has "@".
 inline bool is_stop(unsigned char c) { return is_ascii_digit(c) || (c >= '@' && c <= 'Z'); }
+// The bytes every shape holds one of: the digits of a run (two at least) and of a passport,
+// the "@" of an e-mail. A text without any holds no shape, whatever capitals and masks it has.
+constexpr unicode::ByteSet kShapeCoreBytes{'0', '9', {'@'}, 1};
 
 Span make_span(std::size_t bs, std::size_t be, std::uint32_t cs, std::uint32_t ce) {
   return Span{static_cast<std::uint32_t>(bs), static_cast<std::uint32_t>(be), cs, ce};
@@ -72,6 +80,36 @@ inline std::uint32_t count_high_bits(std::uint64_t flags) {
   return static_cast<std::uint32_t>(((flags >> 7) * kOnes) >> 56);
 }
 
+#ifdef NORVANE_WIDE_SKIP
+// skip's steps thirty-two bytes at a time where the processor has AVX2 (and so popcnt): prose
+// between shapes is passed in half the steps. Moves i to the first stop byte and gives true, or
+// to where fewer than thirty-two bytes are left and gives false.
+[[gnu::target("avx2,popcnt")]] bool skip_wide(const unsigned char* p, std::size_t n,
+                                              std::size_t& i, std::uint32_t& chars) {
+  const __m256i digit_lo = _mm256_set1_epi8('0' - 1), digit_hi = _mm256_set1_epi8('9' + 1);
+  const __m256i upper_lo = _mm256_set1_epi8('@' - 1), upper_hi = _mm256_set1_epi8('Z' + 1);
+  const __m256i cont_hi = _mm256_set1_epi8(-64);
+  for (; i + 32 <= n; i += 32) {
+    const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i));
+    const __m256i digit =
+        _mm256_and_si256(_mm256_cmpgt_epi8(x, digit_lo), _mm256_cmpgt_epi8(digit_hi, x));
+    const __m256i upper =
+        _mm256_and_si256(_mm256_cmpgt_epi8(x, upper_lo), _mm256_cmpgt_epi8(upper_hi, x));
+    const auto stops = static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_or_si256(digit, upper)));
+    const auto cont = static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpgt_epi8(cont_hi, x)));
+    if (stops == 0) {
+      chars += 32 - static_cast<std::uint32_t>(__builtin_popcount(cont));
+      continue;
+    }
+    const unsigned k = static_cast<unsigned>(__builtin_ctz(stops));
+    chars += k - static_cast<std::uint32_t>(__builtin_popcount(cont & ((std::uint32_t{1} << k) - 1)));
+    i += k;
+    return true;
+  }
+  return false;
+}
+#endif
+
 class Scanner {
  public:
   Scanner(std::string_view text, Shapes& out)
@@ -98,6 +136,9 @@ class Scanner {
  private:
   // Moves i to the next stop byte, counting the characters passed over; false at the end.
   bool skip(std::size_t& i, std::uint32_t& chars) const {
+#ifdef NORVANE_WIDE_SKIP
+    if (i + 32 <= n_ && wide_ && skip_wide(p_, n_, i, chars)) return true;
+#endif
 #if defined(__SSE2__)
     // Sixteen bytes at a time. Signed compares keep bytes from 0x80 on (negative) out of
     // both ranges; continuation bytes are those below -64 (0x80..0xBF).
@@ -246,6 +287,9 @@ class Scanner {
   const unsigned char* p_;
   std::size_t n_;
   Shapes& out_;
+#ifdef NORVANE_WIDE_SKIP
+  const bool wide_ = cpu::has_avx2();
+#endif
 };
 
 }  // namespace
@@ -254,6 +298,8 @@ void scan(std::string_view text, Shapes& out) {
   out.emails.clear();
   out.passports.clear();
   out.runs.clear();
+  // PII-free prose is passed in one search, not read for its capitals and character offsets.
+  if (unicode::find_byte<kShapeCoreBytes>(text, 0) == text.size()) return;
   Scanner(text, out).run();
 }
 

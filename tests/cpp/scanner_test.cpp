@@ -108,5 +108,32 @@ TEST(Scanner, LongRunsAgreeWithThePlainReading) {
   }
 }
 
+// Prose is passed thirty-two bytes a step, and a text without a digit or "@" in one search: one
+// shape (or a single digit, which makes none) at every offset of prose full of capitals, masks
+// and Korean, and the same prose alone, against the plain reading.
+TEST(Scanner, ProseAroundOneShapeAgreesWithThePlainReading) {
+  const std::string prose = "고객 LTE 앱 오류, FAQ 확인 xX* 후 MB 전달. Order OK 가나다 ";
+  const std::string_view shapes[] = {"", "7", "01012345678", "M12345678", "kim@ex.co.kr",
+                                     "XX*12", "AB1234567 끝"};
+  for (std::string_view shape : shapes) {
+    for (std::size_t at = 0; at <= 3 * prose.size(); ++at) {
+      std::string text = prose + prose + prose;
+      // Offsets inside a character move to its start: the text stays valid UTF-8.
+      std::size_t cut = at;
+      while (cut < text.size() && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) ++cut;
+      text.insert(cut, shape);
+      const auto idx = fuzz::char_index(text);
+      Shapes found;
+      scan(text, found);
+      EXPECT_EQ(spans(found.runs), spans(fuzz::ref::digit_runs(text, idx))) << text;
+      EXPECT_EQ(spans(found.passports), spans(fuzz::ref::passports(text, idx))) << text;
+      EXPECT_EQ(spans(found.emails), spans(fuzz::ref::emails(text, idx))) << text;
+      if (shape.find_first_of("0123456789@") == std::string_view::npos) {
+        EXPECT_TRUE(found.runs.empty() && found.passports.empty() && found.emails.empty()) << text;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace norvane

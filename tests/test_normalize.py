@@ -367,3 +367,28 @@ def test_results_outlive_their_text():
     assert [n.map.src_end for n, _, _ in got] == [(len(w[0].encode()), len(w[0])) for w in wanted]
     # Three of the texts are changed by no pass: their results are still their own copies.
     assert [w[0] == w[1] for w in wanted] == [False, True, False, True, True]
+
+
+# Numerals are looked for sixty-four bytes at a time, and stretches of prose where no two
+# syllables in a row may both be numerals are passed over whole: a run of every length around
+# the shortest that converts (two syllables, with a counter after them; six without), placed at
+# every offset of prose full of single numeral syllables and syllables that share bytes with
+# them, reads as it reads alone, in both settings.
+NUMERAL_RUNS = ("이", "이사", "일이삼", "일이삼사오", "일이삼사오육", "공일공일이삼사오육칠팔",
+                "삼백만", "일억", "여덟", "오십")
+PROSE_PIECES = ("는 ", "다른 ", "고객이 ", "사람 ", "상담 ", "A ", "x ", "값은 ", "이 ", "다 ")
+
+
+@pytest.mark.parametrize("config", [Config(), Config.thorough()], ids=["default", "thorough"])
+def test_numeral_runs_read_the_same_at_every_offset_of_prose(config):
+    pad_max = 150
+    prose = "".join(PROSE_PIECES[(k * 7) % len(PROSE_PIECES)] for k in range(40))
+    assert norvane.normalize(prose, config).text == prose
+    for run in NUMERAL_RUNS:
+        for after in ("", " 번", "번 "):
+            alone = norvane.normalize("메모 " + run + after + " 메모", config).text
+            for cut in range(pad_max):
+                pad = prose[:cut] + " 메모 "
+                text = pad + run + after + " 메모" + prose[: pad_max - cut]
+                want = prose[:cut] + " " + alone + prose[: pad_max - cut]
+                assert norvane.normalize(text, config).text == want, (run, after, cut)

@@ -79,53 +79,58 @@ constexpr std::array<std::uint8_t, 0x4000> kLeadFlags = [] {
 constexpr std::uint8_t kReadable = kKindMask | kNativeFirst | kNativeSecond;
 
 #ifdef NORVANE_NUMERAL_SHUFFLE
-// Which second and third bytes the readable syllables have: by a byte's low nibble, its high
-// nibble (8..B in a continuation byte) as one of four bits. A syllable whose two continuation
-// bytes both occur among them may be readable; one that fails either is not (about three
-// syllables in five of prose fail, and in pairs almost all).
-constexpr auto kReadableContinuations = [] {
-  std::array<std::array<std::uint8_t, 16>, 2> t{};  // [0]: the second byte, [1]: the third
+// The readable syllables fall into eight classes by their lead (EC or another) and the high
+// bits of their third byte's low six. Each of a syllable's three bytes, by its low nibble and
+// by its high nibble, is looked up for the classes that have a readable syllable with that
+// nibble there; a syllable whose six look-ups share no class is not readable. Keeping the
+// classes apart rules out nearly all the syllables whose bytes each occur among readable ones
+// (이 and 사 are readable, 는 and 다른 share their bytes with them only across classes).
+constexpr std::uint8_t readable_class_bit(std::size_t c) {
+  const std::size_t lead_is_ec = (c >> 12) == 0xC ? 1 : 0;
+  return static_cast<std::uint8_t>(1u << (((c >> 4) & 3) * 2 + lead_is_ec));
+}
+// [2 * k]: by the low nibble of byte k of the syllable, [2 * k + 1]: by its high nibble.
+constexpr auto kReadableNibbles = [] {
+  std::array<std::array<std::uint8_t, 16>, 6> t{};
   for (std::size_t k = 0; k < unicode::kSyllableCount; ++k) {
     if ((kTable[k] & kReadable) == 0) continue;
     const std::size_t c = unicode::kSyllableFirst + k;
-    const std::size_t bytes[2] = {0x80 | ((c >> 6) & 0x3F), 0x80 | (c & 0x3F)};
-    for (std::size_t j = 0; j < 2; ++j)
-      t[j][bytes[j] & 0xF] |= static_cast<std::uint8_t>(1u << ((bytes[j] >> 4) - 8));
+    const std::size_t bytes[3] = {0xE0 | (c >> 12), 0x80 | ((c >> 6) & 0x3F), 0x80 | (c & 0x3F)};
+    for (std::size_t j = 0; j < 3; ++j) {
+      t[2 * j][bytes[j] & 0xF] |= readable_class_bit(c);
+      t[2 * j + 1][bytes[j] >> 4] |= readable_class_bit(c);
+    }
   }
   return t;
 }();
 
-// Bit k set when byte k of the sixty-four at p leads a syllable whose continuation bytes pass
-// kReadableContinuations (the last two leads' bytes lie past them and are not tested). AVX2's
-// byte shuffle looks up each byte's nibbles, thirty-two bytes at a time, for both tests at once.
+// The classes byte by byte of the thirty-two bytes at p, as the k-th byte of a syllable.
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i readable_classes(const char* p,
+                                                                           std::size_t k) {
+  const auto* tables = reinterpret_cast<const __m128i*>(kReadableNibbles.data());
+  const __m256i low = _mm256_broadcastsi128_si256(_mm_loadu_si128(tables + 2 * k));
+  const __m256i high = _mm256_broadcastsi128_si256(_mm_loadu_si128(tables + 2 * k + 1));
+  const __m256i nibble = _mm256_set1_epi8(0x0F);
+  const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+  return _mm256_and_si256(
+      _mm256_shuffle_epi8(low, _mm256_and_si256(x, nibble)),
+      _mm256_shuffle_epi8(high, _mm256_and_si256(_mm256_srli_epi16(x, 4), nibble)));
+}
+
+// Bit k set when byte k of the sixty-four at p leads a syllable that may be readable (every
+// readable one, few others). Reads the sixty-six bytes from p.
 [[gnu::target("avx2")]] std::uint64_t maybe_readable_leads(const char* p) {
-  const auto* tables = reinterpret_cast<const __m128i*>(kReadableContinuations.data());
-  const __m256i second = _mm256_broadcastsi128_si256(_mm_loadu_si128(tables));
-  const __m256i third = _mm256_broadcastsi128_si256(_mm_loadu_si128(tables + 1));
-  const __m256i by_high = _mm256_setr_epi8(0, 0, 0, 0, 0, 0, 0, 0, 1, 2, 4, 8, 0, 0, 0, 0,  //
-                                           0, 0, 0, 0, 0, 0, 0, 0, 1, 2, 4, 8, 0, 0, 0, 0);
-  const __m256i low4 = _mm256_set1_epi8(0x0F), zero = _mm256_setzero_si256();
-  std::uint64_t leads = 0, not_second = 0, not_third = 0;
+  std::uint64_t leads = 0;
   for (unsigned half = 0; half < 2; ++half) {
-    const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 32 * half));
-    const __m256i high =
-        _mm256_shuffle_epi8(by_high, _mm256_and_si256(_mm256_srli_epi16(x, 4), low4));
-    const __m256i low = _mm256_and_si256(x, low4);
-    // EA..ED: x - EA <= 3, unsigned.
-    const __m256i d = _mm256_sub_epi8(x, _mm256_set1_epi8(static_cast<char>(0xEA)));
-    const __m256i lead = _mm256_cmpeq_epi8(_mm256_min_epu8(d, _mm256_set1_epi8(3)), d);
-    const __m256i no_second =
-        _mm256_cmpeq_epi8(_mm256_and_si256(_mm256_shuffle_epi8(second, low), high), zero);
-    const __m256i no_third =
-        _mm256_cmpeq_epi8(_mm256_and_si256(_mm256_shuffle_epi8(third, low), high), zero);
-    const unsigned shift = 32 * half;
-    leads |= std::uint64_t{static_cast<std::uint32_t>(_mm256_movemask_epi8(lead))} << shift;
-    not_second |= std::uint64_t{static_cast<std::uint32_t>(_mm256_movemask_epi8(no_second))}
-                  << shift;
-    not_third |= std::uint64_t{static_cast<std::uint32_t>(_mm256_movemask_epi8(no_third))}
-                 << shift;
+    const char* q = p + 32 * half;
+    const __m256i classes = _mm256_and_si256(
+        _mm256_and_si256(readable_classes(q, 0), readable_classes(q + 1, 1)),
+        readable_classes(q + 2, 2));
+    const auto none = static_cast<std::uint32_t>(
+        _mm256_movemask_epi8(_mm256_cmpeq_epi8(classes, _mm256_setzero_si256())));
+    leads |= std::uint64_t{~none} << (32 * half);
   }
-  return leads & ~(not_second >> 1) & ~(not_third >> 2);
+  return leads;
 }
 #endif
 
@@ -569,15 +574,10 @@ struct NumeralReader {
 inline std::uint64_t syllable_leads(std::string_view text, std::size_t base, bool shuffle) {
 #ifdef NORVANE_NUMERAL_SHUFFLE
   if (shuffle) {
-    if (base + 64 <= text.size()) return maybe_readable_leads(text.data() + base);
-    // A text's last block is read as its last sixty-four bytes, shifted down to base: no copy.
-    // Its last two leads may stay set where a padded copy clears them; no reader looks at a
-    // lead without both continuation bytes.
-    if (text.size() >= 64) {
-      const std::size_t back = base + 64 - text.size();
-      return maybe_readable_leads(text.data() + text.size() - 64) >> back;
-    }
-    alignas(32) char padded[64] = {};  // zeros lead nothing
+    constexpr std::size_t kRead = 64 + 2;  // a syllable's two more bytes after the last lead
+    if (base + kRead <= text.size()) return maybe_readable_leads(text.data() + base);
+    // The text's last block from a copy: zeros lead nothing.
+    alignas(32) char padded[96] = {};
     std::memcpy(padded, text.data() + base, text.size() - base);
     return maybe_readable_leads(padded);
   }
@@ -610,6 +610,7 @@ void read_numerals(NumeralReader& reader) {
   // once, for the leads three bytes on and then as the next block. Lead bytes never occur
   // inside another character, so the masks visit every syllable that may be readable.
   constexpr std::size_t kBlock = 64;
+  constexpr std::size_t kPassedBeforePoll = 64 * 1024;
 #ifdef NORVANE_NUMERAL_SHUFFLE
   const bool shuffle = cpu::has_avx2();
 #else
@@ -621,11 +622,22 @@ void read_numerals(NumeralReader& reader) {
   interrupt::Poll poll;
   while (i < n) {
     poll.reach(i);
-    const std::size_t base = i;
+    std::size_t base = i;
     // A run read past the end of the last block starts the next one where it ended.
-    const std::uint64_t leads = base == ahead_base ? ahead : syllable_leads(text, base, shuffle);
+    std::uint64_t leads = base == ahead_base ? ahead : syllable_leads(text, base, shuffle);
     ahead_base = base + kBlock;
     ahead = ahead_base < n ? syllable_leads(text, ahead_base, shuffle) : 0;
+    // Most blocks of prose hold no two syllables in a row that may both be readable, and so no
+    // run that converts: they are passed here, up to a poll's worth of bytes.
+    if (single_digit_stays) {
+      const std::size_t pass_until = std::min(n, base + kPassedBeforePoll);
+      while ((leads & (leads >> 3 | ahead << (kBlock - 3))) == 0 && ahead_base + kBlock < pass_until) {
+        base = ahead_base;
+        leads = ahead;
+        ahead_base = base + kBlock;
+        ahead = syllable_leads(text, ahead_base, shuffle);
+      }
+    }
     // A lead needs its two continuation bytes (valid UTF-8 never ends inside a character); with
     // a second syllable after it, five.
     const std::size_t needed = single_digit_stays ? 5 : 2;

@@ -1,6 +1,7 @@
 """Long str arguments are made into UTF-8 by the library itself, eight characters at a time:
 every way CPython stores a str, every UTF-8 length at every offset of the blocks, surrogates."""
 
+import json
 import random
 import sys
 
@@ -104,3 +105,24 @@ def test_a_long_text_with_its_utf8_kept_is_read_from_it():
     assert sys.getsizeof(kept) > size
     assert norvane.detect(kept).to_json() == norvane.detect(text[:1] + text[1:]).to_json()
     assert norvane.mask(kept).text == text[:-13] + "[전화번호]"
+
+
+def test_a_report_keeps_the_utf8_written_for_its_call():
+    # Where no pass changes a long text, its report holds the UTF-8 written for the call as its
+    # normalized text: it stays whole through later calls that write theirs, under every storage.
+    for config in (identity_config(), Config(), Config.thorough()):
+        reports = []
+        for text in long_texts(5):
+            report = norvane.detect(Text(text), config)
+            assert report.normalized_text == norvane.normalize(text, config).text
+            reports.append((text, report))
+        for text, report in reports:
+            want = norvane.normalize(text, config).text
+            assert report.normalized_text == want
+            assert report.to_json().endswith(',"normalized_text":' + json.dumps(want, ensure_ascii=False) + "}")
+    # PII-free prose, unchanged by every pass, under the default setting.
+    prose = "상담 메모: 고객이 배송 지연을 문의함. 담당 부서에 전달하고 회신 예정. " * 200
+    first = norvane.detect(prose)
+    second = norvane.detect(prose.replace("메모", "기록"))
+    assert (first.normalized_text, second.normalized_text) == (prose, prose.replace("메모", "기록"))
+    assert first.findings == [] and first.rejections == []

@@ -1528,11 +1528,13 @@ class Detector {
 
 // Runs a detection on what normalization made of `text`. Where no pass changed it, the text is
 // read as it is, through an identity map kept in the thread's scratch: no copy, no new map.
-// With `keep_text` the report carries the normalized text. Inlined: as a call it cost short
-// texts some forty instructions.
+// With `keep_text` the report carries the normalized text: where no pass changed it, the string
+// `given` holds the text and the caller gives it up, that string itself. Inlined: as a call it
+// cost short texts some forty instructions.
 [[gnu::always_inline]] inline Result<void> detect_normalized(std::string_view text,
                                                              const Config& config, Detail detail,
-                                                             bool keep_text, Report& report) {
+                                                             bool keep_text, Report& report,
+                                                             std::string* given = nullptr) {
   Normalized changed;
   Result<bool> norm = normalize_changes_into(text, config, changed);
   if (!norm) return std::unexpected(std::move(norm.error()));
@@ -1550,7 +1552,7 @@ class Detector {
     identity.become_identity(static_cast<std::uint32_t>(text.size()),
                              static_cast<std::uint32_t>(utf8::count_chars(text)));
     Detector(text, text, identity, config, scratch.get(), detail).run(report);
-    if (keep_text) report.normalized_text = spare_copy(text);
+    if (keep_text) report.normalized_text = given ? std::move(*given) : spare_copy(text);
   }
   return {};
 }
@@ -1560,6 +1562,14 @@ class Detector {
 Result<Report> detect(std::string_view text, const Config& config) {
   if (nothing_to_detect(text, config)) return Report{{}, {}, spare_copy(text)};
   return detect_every_pass(text, config);
+}
+
+Result<Report> detect_taking(std::string&& text, const Config& config) {
+  if (nothing_to_detect(text, config)) return Report{{}, {}, std::move(text)};
+  Report report;
+  Result<void> done = detect_normalized(text, config, Detail{}, true, report, &text);
+  if (!done) return std::unexpected(std::move(done.error()));
+  return report;
 }
 
 Result<Report> detect_every_pass(std::string_view text, const Config& config) {

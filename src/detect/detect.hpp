@@ -1,5 +1,6 @@
 #pragma once
 // detect(): normalize, scan, build candidates, weigh cues, score, decide, project to source.
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -11,6 +12,9 @@ namespace norvane {
 
 // Texts that provably hold nothing to detect (nothing_to_detect.hpp) skip the passes.
 Result<Report> detect(std::string_view text, const Config& config);
+// The same for a text the caller gives up: where no pass changes it, the report's normalized
+// text is that string itself, not a copy of it.
+Result<Report> detect_taking(std::string&& text, const Config& config);
 
 // detect() with every pass run, the shortcut left out: what the shortcut is checked against.
 Result<Report> detect_every_pass(std::string_view text, const Config& config);

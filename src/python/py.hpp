@@ -388,13 +388,27 @@ struct TextArgument {
   TextArgument(std::string_view default_text) : text(default_text) {}
   TextArgument(const TextArgument&) = delete;
   ~TextArgument() { kept::give_text(std::move(buffer)); }
+
+  // Whether the text is this call's own UTF-8, written into buffer (not the str's or a default).
+  bool written() const { return !text.empty() && text.data() == buffer.data(); }
+  // That UTF-8 given up as a string of the text's size; buffer is left empty.
+  std::string take_written() {
+    buffer.resize(text.size());
+    return std::move(buffer);
+  }
 };
 inline bool from_python(ModuleState*, PyObject* o, const char* param, TextArgument& out) {
   return to_text(o, param, out.text, out.buffer);
 }
 template <class A>
-using Stored = std::conditional_t<std::is_same_v<std::remove_cvref_t<A>, std::string_view>,
-                                  TextArgument, std::remove_cvref_t<A>>;
+inline constexpr bool kIsText = std::is_same_v<std::remove_cvref_t<A>, std::string_view> ||
+                                std::is_same_v<std::remove_cvref_t<A>, TextArgument>;
+template <class A>
+using Stored = std::conditional_t<kIsText<A>, TextArgument, std::remove_cvref_t<A>>;
+// A function may take a text as a TextArgument&& to keep the UTF-8 written for the call; its
+// default is a text all the same.
+template <class A>
+using DefaultOf = std::conditional_t<kIsText<A>, std::string_view, std::remove_cvref_t<A>>;
 
 // def<F>(doc): the fast-call function F with the parameters of the text signature heading doc.
 // An argument is converted by its C++ parameter's type, an absent one is the default written in
@@ -404,7 +418,7 @@ using Stored = std::conditional_t<std::is_same_v<std::remove_cvref_t<A>, std::st
 template <class S, class... A>
 struct Parts {
   using Self = S;  // the boxed value a method is called on, void for a function
-  using Defaults = std::tuple<std::remove_cvref_t<A>...>;
+  using Defaults = std::tuple<DefaultOf<A>...>;
   using Values = std::tuple<Stored<A>...>;
   static constexpr std::size_t arity = sizeof...(A);
 };

@@ -143,8 +143,12 @@ Class report_class{
                     "write 의 예외는 그대로 전해지고, 그때까지 쓴 내용은 파일에 남는다.")},
 };
 
-Result<Report> detect_text(std::string_view text, Config config) {
-  return without_gil(text.size(), [&] { return detect(text, config); });
+// A long str's UTF-8 is written for the call: the report keeps it as its normalized text where
+// no pass changes the text, with no copy.
+Result<Report> detect_text(TextArgument&& text, Config config) {
+  return without_gil(text.text.size(), [&] {
+    return text.written() ? detect_taking(text.take_written(), config) : detect(text.text, config);
+  });
 }
 
 auto entity_name_list() { return all_entities() | std::views::transform(entity_name); }

@@ -64,6 +64,27 @@ TEST(NothingToDetect, TextsWithAndWithoutShapes) {
   }
 }
 
+// detect_taking() keeps the given string as the normalized text where nothing changed it: its
+// whole report is detect()'s, for texts the shortcut clears, texts no pass changes and texts
+// the passes change.
+TEST(NothingToDetect, ATakenTextReportsAsItsView) {
+  const std::string prose(std::string_view("고객이 여러 번 전화했으나 연결이 안 돼 불만이 큼. "));
+  const std::vector<std::string> texts = {
+      "", prose, prose + "Order box XOX", prose + "연락처 010-1234-5678",
+      prose + "공일공 일이삼사 오육칠팔", prose + "번호 ０１０-1234-5678 hong@example.com"};
+  for (const Config& config : {Config{}, Config::thorough()}) {
+    for (const std::string& text : texts) {
+      Result<Report> viewed = detect(text, config);
+      Result<Report> taken = detect_taking(std::string(text), config);
+      ASSERT_TRUE(viewed && taken) << text;
+      std::string want, got;
+      json::write(want, *viewed);
+      json::write(got, *taken);
+      EXPECT_EQ(got, want) << text;
+    }
+  }
+}
+
 TEST(NothingToDetect, NeverUnderFamiliesWithShapesOfTheirOwn) {
   const std::string_view plain = "고객이 여러 번 전화했으나 연결이 안 돼 불만이 큼.";
   EXPECT_TRUE(nothing_to_detect(plain, with_extensions(false, false)));

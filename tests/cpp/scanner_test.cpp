@@ -22,6 +22,17 @@ std::string spans(const std::vector<Span>& list) {
   return out;
 }
 
+// The scan of text, checked against the plain reading of each shape; returned for more checks.
+Shapes expect_plain_reading(const std::string& text) {
+  const auto idx = fuzz::char_index(text);
+  Shapes shapes;
+  scan(text, shapes);
+  EXPECT_EQ(spans(shapes.runs), spans(fuzz::ref::digit_runs(text, idx))) << text;
+  EXPECT_EQ(spans(shapes.passports), spans(fuzz::ref::passports(text, idx))) << text;
+  EXPECT_EQ(spans(shapes.emails), spans(fuzz::ref::emails(text, idx))) << text;
+  return shapes;
+}
+
 struct ScanCase {
   std::string_view text;
   const char* runs;
@@ -99,12 +110,7 @@ TEST(Scanner, LongRunsAgreeWithThePlainReading) {
       const unsigned pick = next() % 24;
       text += pick < 12 ? pieces[1 - pick % 2] : pieces[pick - 12];
     }
-    const auto idx = fuzz::char_index(text);
-    Shapes shapes;
-    scan(text, shapes);
-    EXPECT_EQ(spans(shapes.runs), spans(fuzz::ref::digit_runs(text, idx))) << text;
-    EXPECT_EQ(spans(shapes.passports), spans(fuzz::ref::passports(text, idx))) << text;
-    EXPECT_EQ(spans(shapes.emails), spans(fuzz::ref::emails(text, idx))) << text;
+    expect_plain_reading(text);
   }
 }
 
@@ -118,16 +124,11 @@ TEST(Scanner, ProseAroundOneShapeAgreesWithThePlainReading) {
   for (std::string_view shape : shapes) {
     for (std::size_t at = 0; at <= 3 * prose.size(); ++at) {
       std::string text = prose + prose + prose;
-      // Offsets inside a character move to its start: the text stays valid UTF-8.
+      // An offset inside a character moves on to the next one: the text stays valid UTF-8.
       std::size_t cut = at;
       while (cut < text.size() && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) ++cut;
       text.insert(cut, shape);
-      const auto idx = fuzz::char_index(text);
-      Shapes found;
-      scan(text, found);
-      EXPECT_EQ(spans(found.runs), spans(fuzz::ref::digit_runs(text, idx))) << text;
-      EXPECT_EQ(spans(found.passports), spans(fuzz::ref::passports(text, idx))) << text;
-      EXPECT_EQ(spans(found.emails), spans(fuzz::ref::emails(text, idx))) << text;
+      const Shapes found = expect_plain_reading(text);
       if (shape.find_first_of("0123456789@") == std::string_view::npos) {
         EXPECT_TRUE(found.runs.empty() && found.passports.empty() && found.emails.empty()) << text;
       }
